@@ -25,6 +25,12 @@ bool Draw(int32_t below) {
     return R(1000) < below;
 }
 
+// A rule "D > 400: draw < 11 ...: command 236B; else draw < 11 ...: command 236C" reads as "only when
+// D > 400, draw" for both draws: the else is the first draw's (it missed, or a condition written
+// after it failed) and stays under the rule's distance, as the items "D > 600: draw < 2, card 202
+// and H < 50, else draw < 2, card 205 and H < 150" and "D <= 110: ...; else, when D > 80: ..." have it.
+// Out of the distance the rule draws nothing.
+
 void PressCard(Frame& f) {
     f.Press(kCardButton);
 }
@@ -54,34 +60,42 @@ void BothOnTheGround(Frame& f) {
         }
     }
     // 2.
-    if (d > 120 && d < 540 && Draw(11) && spirit >= 800)
-        return f.Special(computer_player::k214B);
-    if (Draw(11) && spirit >= 800)
-        return f.Special(computer_player::k214C);
+    if (d > 120 && d < 540) {
+        if (Draw(11) && spirit >= 800)
+            return f.Special(computer_player::k214B);
+        if (Draw(11) && spirit >= 800)
+            return f.Special(computer_player::k214C);
+    }
     // 3.
-    if (d > 400 && Draw(11) && spirit >= 600)
-        return f.Special(computer_player::k236B);
-    if (Draw(11) && spirit >= 600)
-        return f.Special(k236CCommand);
+    if (d > 400) {
+        if (Draw(11) && spirit >= 600)
+            return f.Special(computer_player::k236B);
+        if (Draw(11) && spirit >= 600)
+            return f.Special(k236CCommand);
+    }
     // 4.
     if (In(d, 400, 800) && Draw(15) && spirit >= 600)
         return f.Special(computer_player::k623C);
     // 5.
     if (static_cast<const Nimbel&>(f.self).placedCount >= 1 && Draw(15) && spirit >= 400)
         return f.Special(k22CCommand);
-    // 6.
-    if (d <= 110 && Draw(60))
-        return f.Press(kA, kNeutral, kLevel);
-    if (d > 80 && Draw(40))
-        return f.Press(kA, kNeutral, kDown);
+    // 6. Only from 81 to 110 may the A down follow.
+    if (d <= 110) {
+        if (Draw(60))
+            return f.Press(kA, kNeutral, kLevel);
+        if (d > 80 && Draw(40))
+            return f.Press(kA, kNeutral, kDown);
+    }
     // 7.
     if (Draw(75) && d > 80 && d < 350)
         return f.StartDashIn();
-    // 8.
-    if (In(d, 60, 300) && Draw(20) && spirit >= 600)
-        return f.Special(computer_player::k623B);
-    if (d < 210 && Draw(50))
-        return f.Press(kA, kForward, kDown);
+    // 8. The A down-forward from 60 to 209.
+    if (In(d, 60, 300)) {
+        if (Draw(20) && spirit >= 600)
+            return f.Special(computer_player::k623B);
+        if (d < 210 && Draw(50))
+            return f.Press(kA, kForward, kDown);
+    }
     // 9, 10.
     if (In(d, 250, 500) && Draw(70))
         return f.Press(kA, kNeutral, kLevel);
@@ -95,7 +109,9 @@ void BothOnTheGround(Frame& f) {
         return f.Press(kB, kNeutral, kLevel);
     if (d >= 200 && Draw(6))
         return f.Press(kB, kForward, kLevel);
-    if (d >= 400 && Draw(6))
+    if (d < 400)
+        return;
+    if (Draw(6))
         return f.Press(kB, kNeutral, kLevel);
     if (Draw(6))
         return f.Press(kB, kForward, kLevel);
@@ -111,7 +127,7 @@ bool AntiAirCard(Frame& f) {
     return (d > 300 && Draw(10) && f.FrontCardIs(203)) ||
            (d > 240 && d < 720 && h < 250 && Draw(10) && f.FrontCardIs(201)) ||
            (d > 200 && d < 520 && h < 300 && Draw(10) && f.FrontCardIs(204)) ||
-           (d > 600 && Draw(2) && f.FrontCardIs(202) && h < 50) || (Draw(2) && f.FrontCardIs(205) && h < 150) ||
+           (d > 600 && ((Draw(2) && f.FrontCardIs(202) && h < 50) || (Draw(2) && f.FrontCardIs(205) && h < 150))) ||
            (d > 300 && Draw(3) && f.FrontCardIs(206) && h < 400);
 }
 
@@ -120,15 +136,19 @@ void OpponentInTheAir(Frame& f) {
     const int32_t h = f.dY;
     const int32_t spirit = f.Spirit();
     // 1.
-    if (d > 240 && d < 520 && Draw(6) && spirit >= 900)
-        return f.Special(computer_player::k214B);
-    if (Draw(6) && spirit >= 900)
-        return f.Special(computer_player::k214C);
+    if (d > 240 && d < 520) {
+        if (Draw(6) && spirit >= 900)
+            return f.Special(computer_player::k214B);
+        if (Draw(6) && spirit >= 900)
+            return f.Special(computer_player::k214C);
+    }
     // 2.
-    if (d > 500 && Draw(11) && spirit >= 600)
-        return f.Special(computer_player::k236B);
-    if (Draw(11) && spirit >= 600)
-        return f.Special(k236CCommand);
+    if (d > 500) {
+        if (Draw(11) && spirit >= 600)
+            return f.Special(computer_player::k236B);
+        if (Draw(11) && spirit >= 600)
+            return f.Special(k236CCommand);
+    }
     // 3.
     if (f.HasCard() && AntiAirCard(f))
         return PressCard(f);
@@ -160,10 +180,12 @@ void InTheAir(Frame& f) {
     const int32_t spirit = f.Spirit();
     const bool movingForward = f.self.vx > 0.0f;
     // 1.
-    if (d > 120 && d < 240 && h < 80 && Draw(6) && spirit >= 600)
-        return f.Special(computer_player::k214B);
-    if (Draw(6) && spirit >= 600)
-        return f.Special(computer_player::k214C);
+    if (d > 120 && d < 240 && h < 80) {
+        if (Draw(6) && spirit >= 600)
+            return f.Special(computer_player::k214B);
+        if (Draw(6) && spirit >= 600)
+            return f.Special(computer_player::k214C);
+    }
     // 2.
     if (d <= (movingForward ? 240 : 120)) {
         const bool risingBelow = f.opponentHigher && f.self.vy > 0.0f;

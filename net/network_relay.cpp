@@ -146,9 +146,8 @@ void CNetworkBase::ForgetWatchedMatch() {
 }
 
 void CNetworkBase::OnReplay(const CDPP_REPLAY& packet) {
-    // A body that claimed too many words says nothing, not even where the match ends.
-    if (packet.overCount)
-        return;
+    // A body that claimed more than 100 words was read as position 0, end 0 and no words: the
+    // steps below ignore it like any answer older than what this node holds.
     {
         CScopedLock guard(settingsLock);
         bool otherMatch, notTaken;
@@ -157,6 +156,7 @@ void CNetworkBase::OnReplay(const CDPP_REPLAY& packet) {
             otherMatch = packet.matchId != matchId;
             notTaken = relayMatch != matchId;
         }
+        // Mend: words of another match are ignored rather than taken as the start of the next.
         // The feeding node sends words only of the match a request names, and tells of its next
         // match by the match's information: words of another match answer a request made before
         // this watcher changed match, late on the way. They say nothing of the match watched now
@@ -171,8 +171,8 @@ void CNetworkBase::OnReplay(const CDPP_REPLAY& packet) {
             return;
         }
     }
-    // Within a match the end is marked once and never taken back: an answer sent before the mark
-    // and delayed on the way says nothing about it.
+    // Mend: within a match the end is marked once and never taken back: an answer sent before the
+    // mark and delayed on the way says nothing about it (taken, it would unmark the end).
     if (packet.end != 0)
         replayEnd = packet.end;
     // Words before what this node holds, or beyond a gap, are ignored; the rest is appended once

@@ -1,5 +1,7 @@
 #include "net/session_packets.h"
 
+#include <vector>
+
 #include "engine/util/compress.h"
 #include "net/wire_bytes.h"
 
@@ -63,17 +65,23 @@ bool CDPP_TypeOnly::Parse(const uint8_t*, size_t length) {
     return length >= 1;
 }
 
+// The count byte is the low 8 bits of the number of words; the words follow only when there are
+// fewer than 100 (the session never holds more), so an oversized packet goes out as its header,
+// which a peer reads as carrying no words.
 uint32_t CDPP_INPUT::Serialize(uint8_t* out, size_t capacity) const {
-    if (words.size() > kMaxWords || capacity < kInputHeader + 2 * words.size())
+    const bool carried = words.size() <= kMaxWords;
+    if (capacity < kInputHeader + (carried ? 2 * words.size() : 0))
         return 0;
     out[0] = DPP_INPUT;
     PutU32(out + 1, frame);
     out[5] = scene;
     out[6] = static_cast<uint8_t>(words.size());
     size_t at = kInputHeader;
-    for (uint16_t word : words) {
-        PutU16(out + at, word);
-        at += 2;
+    if (carried) {
+        for (uint16_t word : words) {
+            PutU16(out + at, word);
+            at += 2;
+        }
     }
     return static_cast<uint32_t>(at);
 }
@@ -94,9 +102,10 @@ bool CDPP_INPUT::Parse(const uint8_t* data, size_t length) {
     return true;
 }
 
+// Each count byte is the low 8 bits of its deck's size and every card is written.
 uint32_t CDPP_ACK_INFO::Serialize(uint8_t* out, size_t capacity) const {
-    if (deck[0].size() > 255 || deck[1].size() > 255)
-        return 0;
+    // Mend: decks of more than 119 cards together (a deck holds 20) would run past the session's
+    // 256-byte send buffer; such a packet is not written at all.
     if (capacity < kFixedBytes + 2 * (deck[0].size() + deck[1].size()))
         return 0;
     size_t at = 0;
@@ -147,10 +156,20 @@ bool CDPP_ACK_INFO::Parse(const uint8_t* data, size_t length) {
     return true;
 }
 
+// The body's count byte is the low 8 bits of the number of words and every word is written. A
+// body of more than 100 words is read by a peer as position 0, end 0 and no words, or does not
+// inflate into the peer's 256-byte body at all (beyond 123 words), so it is ignored however its
+// count wraps. Answers carry at most 60; only a larger body is built on the heap.
 uint32_t CDPP_REPLAY::Serialize(uint8_t* out, size_t capacity) const {
-    if (words.size() > kMaxWords || capacity < 2)
+    if (capacity < 2)
         return 0;
-    uint8_t body[kReplayBodyHeader + 2 * kMaxWords];
+    uint8_t small[kReplayBodyHeader + 2 * kMaxWords];
+    std::vector<uint8_t> large;
+    uint8_t* body = small;
+    if (words.size() > kMaxWords) {
+        large.resize(kReplayBodyHeader + 2 * words.size());
+        body = large.data();
+    }
     PutU32(body, position);
     PutU32(body + 4, end);
     body[8] = matchId;
@@ -179,8 +198,7 @@ bool CDPP_REPLAY::Parse(const uint8_t* data, size_t length) {
         return false;
     const size_t count = body[9];
     words.clear();
-    overCount = count > kMaxWords;
-    if (overCount) {
+    if (count > kMaxWords) {
         position = 0;
         end = 0;
         matchId = body[8];

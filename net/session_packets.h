@@ -2,8 +2,9 @@
 
 // The session packets that travel inside UDP_TO_CLIENT and UDP_TO_SERVER datagrams. Each packet
 // begins with its own type byte; integers are little-endian and unaligned. Serialize checks the
-// room it is given and Parse the length it is given: a packet that does not fit is not written,
-// and one whose counts run past its end is not read.
+// room it is given and Parse the length it is given. Mend: a packet that does not fit is not
+// written rather than written past the buffer, and one whose counts run past its end is not read
+// rather than read past the datagram.
 
 #include <cstddef>
 #include <cstdint>
@@ -137,8 +138,6 @@ public:
     uint32_t end = 0;
     uint8_t matchId = 0;
     std::deque<uint16_t> words;
-    // The body claimed more than kMaxWords words: nothing of it may be believed.
-    bool overCount = false;
 };
 
 class CDPP_REQ_REPLAY : public IPacket {

@@ -239,11 +239,19 @@ TEST(NetworkRelay, AWatcherTakesEachWordOnceAndIgnoresStaleOrDamagedAnswers) {
     EXPECT_EQ(watcher.replayEnd.load(), 230u) << "an answer sent before the end was marked, arriving late";
     watcher.replayEnd = 0;
 
-    CDPP_REPLAY damaged = answer(260, newestFirst(200, 60));
+    // A body of this match that claims 101 words (position 260, end 999) reads as position 0,
+    // end 0 and no words, and so sets nothing.
+    CDPP_REPLAY damaged = answer(260, newestFirst(159, 101));
     damaged.end = 999;
-    damaged.overCount = true;
-    watcher.OnReplay(damaged);
+    uint8_t bytes[kSessionSendBuffer];
+    const uint32_t length = damaged.Serialize(bytes, sizeof bytes);
+    ASSERT_GT(length, 2u);
+    CDPP_REPLAY read;
+    ASSERT_TRUE(read.Parse(bytes, length));
+    watcher.OnReplay(read);
     EXPECT_EQ(watcher.replayEnd.load(), 0u) << "a body that claimed too many words sets nothing";
+    EXPECT_EQ(watcher.relayLog.size(), 40u);
+    EXPECT_EQ(watcher.replayNextPos.load(), 200u);
 
     // The feeding node sends words only of the match asked for: words of another match answer a
     // request of an earlier one and end nothing.

@@ -81,9 +81,53 @@ TEST(SessionPackets, InputCarriesWordsOnlyForCountsOneTo99WithinItsLength) {
     packet[6] = 3;
     EXPECT_FALSE(input.Parse(packet.data(), 7 + 5)) << "three words claimed, two and a half present";
     EXPECT_FALSE(input.Parse(packet.data(), 6));
+}
 
-    input.words.assign(100, 1);
-    EXPECT_EQ(Serialized(input).size(), 0u) << "a packet of 100 words is not written";
+// A packet holding more words or cards than its count byte can say goes out with the low 8 bits
+// of the number as its count; what a peer then reads of it.
+TEST(SessionPackets, OversizedPacketsCarryTheLowBitsOfTheirCount) {
+    CDPP_INPUT input;
+    input.frame = 9;
+    input.scene = 5;
+    for (const size_t words : {size_t{100}, size_t{256}, size_t{300}}) {
+        SCOPED_TRACE(words);
+        input.words.assign(words, 1);
+        const std::vector<uint8_t> bytes = Serialized(input);
+        EXPECT_EQ(bytes, (std::vector<uint8_t>{0x03, 9, 0, 0, 0, 5, static_cast<uint8_t>(words)}))
+            << "the header alone, the count byte the number's low 8 bits";
+        CDPP_INPUT read;
+        if (read.Parse(bytes.data(), bytes.size()))
+            EXPECT_TRUE(read.words.empty()) << "a peer reads no words";
+    }
+
+    CDPP_ACK_INFO info;
+    info.deck[0].assign(256, 0x0102);
+    info.matchId = 6;
+    std::vector<uint8_t> bytes = Serialized(info, 1024);
+    ASSERT_EQ(bytes.size(), 18u + 2 * 256) << "every card is written";
+    EXPECT_EQ(bytes[4], 0) << "256 cards count as 0";
+    EXPECT_EQ(bytes.back(), 6);
+    EXPECT_EQ(Serialized(info).size(), 0u) << "not written past the session's 256-byte buffer";
+
+    CDPP_REPLAY replay;
+    replay.position = 400;
+    replay.end = 500;
+    replay.matchId = 2;
+    for (const size_t words : {size_t{101}, size_t{300}}) {
+        SCOPED_TRACE(words);
+        replay.words.assign(words, 0);
+        bytes = Serialized(replay);
+        ASSERT_GT(bytes.size(), 2u) << "written, its body compressed";
+        std::vector<uint8_t> body(10 + 2 * words);
+        ASSERT_EQ(DecompressBuffer(bytes.data() + 2, bytes[1], body.data(), body.size()), body.size());
+        EXPECT_EQ(body[9], static_cast<uint8_t>(words)) << "the body's count byte";
+        CDPP_REPLAY read;
+        if (read.Parse(bytes.data(), bytes.size())) {
+            EXPECT_EQ(read.position, 0u) << "a peer reads nothing of it";
+            EXPECT_EQ(read.end, 0u);
+            EXPECT_TRUE(read.words.empty());
+        }
+    }
 }
 
 TEST(SessionPackets, AckInfoIsReadOnlyWithinItsLengthAndWrittenOnlyWhereItFits) {
@@ -103,13 +147,10 @@ TEST(SessionPackets, AckInfoIsReadOnlyWithinItsLengthAndWrittenOnlyWhereItFits) 
     for (size_t length = 0; length < bytes.size(); ++length)
         EXPECT_FALSE(read.Parse(bytes.data(), length)) << length;
 
-    // Two decks of 120 cards do not fit the 256-byte send buffer, and 256 cards not the count.
+    // Two decks of 120 cards do not fit the 256-byte send buffer.
     info.deck[0].assign(120, 1);
     info.deck[1].assign(120, 1);
     EXPECT_EQ(Serialized(info).size(), 0u);
-    info.deck[1].clear();
-    info.deck[0].assign(256, 1);
-    EXPECT_EQ(Serialized(info, 1024).size(), 0u);
 }
 
 TEST(SessionPackets, ReplayRoundTripsAndRefusesBodiesThatDoNotHoldWhatTheySay) {

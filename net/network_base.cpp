@@ -196,6 +196,11 @@ void CNetworkBase::SendToPeer(uint32_t slot, const IPacket& packet, uint32_t lif
         udp.SendToPeer(slot, buffer, length, lifetimeMs, replace);
 }
 
+// Mend: the peer's scene is set under the session lock, as the scene packets are read and written
+// everywhere else, not bare. A watcher's receive thread sets it on a change of match while the
+// game thread sets it when the loading scene takes the match and reads it from the scenes, and
+// the receive dispatch writes it from the peer's scene packets: unguarded, two threads would write
+// the byte with nothing to order them.
 void CNetworkBase::SetScene(uint8_t scene) {
     CScopedLock session(sessionLock);
     PeerScene().scene = scene;

@@ -172,6 +172,9 @@ bool CNetworkClient::SyncScene(uint8_t scene) {
     return true;
 }
 
+// Mend: the base delay is brought into 0 to 8 (what the player can choose) rather than stored as
+// given: a value out of that range would wrap in the signed byte (200 reads as -56) while the host
+// clamps what it receives to 8, and the two sides would pace by different delays.
 void CNetworkClient::UpdateDelay(int value) {
     const auto clamped = static_cast<int8_t>(std::clamp<int>(value, 0, kMaxBaseDelay));
     {

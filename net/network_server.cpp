@@ -109,6 +109,7 @@ void CNetworkServer::OnReceiveFromClient(uint32_t slot, const uint8_t* packet, u
             CDPP_DELAY received;
             if (!received.Parse(packet, length))
                 return;
+            // A base delay above 8 (no client sends one) is taken as 8.
             CScopedLock session(sessionLock);
             baseDelay = static_cast<int8_t>(std::min<int>(received.delay, kMaxBaseDelay));
             return;

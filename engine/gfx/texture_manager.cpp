@@ -62,7 +62,7 @@ bool LoadTextureFile(uint32_t* outWidth, uint32_t* outHeight, TextureRef& slot, 
     if (image.depth == 8 && CharacterPalette.depth == 16 && CharacterPalette.entries16.size() == kPaletteEntries)
         image.palette = CharacterPalette.entries16.data();
     uint8_t* bits = texture->Lock();
-    const bool converted = CopyImageToTexture(image, bits, texture->Pitch());
+    const bool converted = CopyImageToTexture(image, image.depth, bits, texture->Pitch());
     texture->Unlock();
     if (!converted) {
         ReportFailedLoad(name, "its " + std::to_string(image.depth) + "-bit pixels cannot be converted");

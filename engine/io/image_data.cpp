@@ -100,9 +100,13 @@ bool ReadConvertedImage(ImageData& image, const std::string& name) {
     return ReadWholeFile(name, bytes) && ParseConvertedImage(bytes.data(), bytes.size(), image);
 }
 
-bool CopyImageToTexture(const ImageData& image, void* destination, uint32_t rowPitch) {
-    const uint8_t depth = image.depth;
-    if (!IsPictureDepth(depth) || destination == nullptr || image.width <= 0 || image.height <= 0)
+bool CopyImageToTexture(const ImageData& image, uint8_t depth, void* destination, uint32_t rowPitch) {
+    // Mend: what cannot be written safely is refused, with nothing written: a depth other than the
+    // record's own (its pixels would be read at another size), an 8-bit picture without a palette,
+    // rows wider than the destination's pitch, and pixel data or runs that do not make the whole
+    // picture (each would read or write past the end of its buffer).
+    if (depth != image.depth || !IsPictureDepth(depth) || destination == nullptr || image.width <= 0 ||
+        image.height <= 0)
         return false;
     if (depth == 8 && image.palette == nullptr)
         return false;
@@ -151,6 +155,10 @@ bool CopyImageToTexture(const ImageData& image, void* destination, uint32_t rowP
             for (uint32_t x = 0; x < width; ++x)
                 Store16(row + size_t{x} * 2, image.palette[indices[x]]);
         } else if (depth == 16) {
+            // Mend: every pixel of the row is copied and source rows advance by the whole pitch.
+            // Copied as pairs, with the pitch rounded down to even, a picture of odd width would
+            // leave its last column as whatever the texture memory held, and one of odd pitch
+            // would read each row one more pixel early than the last, shearing the picture.
             std::memcpy(row, source + size_t{y} * pitch * 2, size_t{width} * 2);
         } else {
             std::memcpy(row, source + size_t{y} * pitch * 4, size_t{width} * 4);

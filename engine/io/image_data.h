@@ -31,8 +31,9 @@ bool ParseConvertedImage(const uint8_t* bytes, size_t size, ImageData& image);
 // Reads a converted picture (.cv2) through CFileReaderHolder.
 bool ReadConvertedImage(ImageData& image, const std::string& name);
 
-// Writes the picture into locked texture memory whose rows are rowPitch bytes apart: 8-bit and
-// 16-bit pictures become A1R5G5B5 pixels, 24-bit and 32-bit pictures A8R8G8B8 pixels. Writes
-// width x height pixels and nothing else. False, with nothing written, when an 8-bit picture has
-// no palette, the rows do not fit the pitch or the pixel data do not make the picture.
-bool CopyImageToTexture(const ImageData& image, void* destination, uint32_t rowPitch);
+// Writes the picture into locked texture memory whose rows are rowPitch bytes apart, converting
+// it at `depth`, the picture depth the texture was made for: 8-bit and 16-bit pictures become
+// A1R5G5B5 pixels, 24-bit and 32-bit pictures A8R8G8B8 pixels. Writes width x height pixels and
+// nothing else. False, with nothing written, when the record's depth is not `depth`, an 8-bit
+// picture has no palette, the rows do not fit the pitch or the pixel data do not make the picture.
+bool CopyImageToTexture(const ImageData& image, uint8_t depth, void* destination, uint32_t rowPitch);

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     const uint32_t rowPitch = uint32_t(image.width) * outBytes;
     std::vector<uint8_t> texture(size_t(rowPitch) * size_t(image.height));
-    if (!CopyImageToTexture(image, texture.data(), rowPitch))
+    if (!CopyImageToTexture(image, image.depth, texture.data(), rowPitch))
         __builtin_trap();  // a picture that parsed must copy
     return 0;
 }

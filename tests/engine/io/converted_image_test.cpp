@@ -64,7 +64,7 @@ TEST(ConvertedImage, ARunContinuesOnTheNextRow) {
     ImageData image;
     ASSERT_TRUE(ParseConvertedImage(bytes.data(), bytes.size(), image));
     uint16_t texture[6] = {};
-    ASSERT_TRUE(CopyImageToTexture(image, texture, 6));
+    ASSERT_TRUE(CopyImageToTexture(image, image.depth, texture, 6));
     const uint16_t expected[6] = {0x8111, 0x8111, 0x8111, 0x8111, 0x8222, 0x8222};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(texture[i], expected[i]) << i;
@@ -79,10 +79,31 @@ TEST(ConvertedImage, RawSixteenBitRowsOfOddWidthCopyEveryPixel) {
     ImageData image;
     ASSERT_TRUE(ParseConvertedImage(bytes.data(), bytes.size(), image));
     uint16_t texture[10] = {};
-    ASSERT_TRUE(CopyImageToTexture(image, texture, 10));
+    ASSERT_TRUE(CopyImageToTexture(image, image.depth, texture, 10));
     EXPECT_EQ(texture[4], ToA1R5G5B5(0xFF00FF00u));
     EXPECT_EQ(texture[9], ToA1R5G5B5(0xFF0000FFu));
     EXPECT_EQ(texture[5], ToA1R5G5B5(0xFFFF0000u)) << "source rows advance by the pitch";
+}
+
+// A raw 16-bit picture whose pitch is odd: each row is read from its own start (the pitch taken
+// whole), not one pixel earlier per row as a pitch rounded down to even would read it.
+TEST(ConvertedImage, RawSixteenBitRowsOfOddPitchAreNotSheared) {
+    constexpr int kRows = 3;
+    auto bytes = Header(16, 5, kRows, 5, 0);
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const auto pixel = static_cast<uint16_t>(0x8000 | y << 8 | x);
+            bytes.push_back(static_cast<uint8_t>(pixel & 0xFF));
+            bytes.push_back(static_cast<uint8_t>(pixel >> 8));
+        }
+    }
+    ImageData image;
+    ASSERT_TRUE(ParseConvertedImage(bytes.data(), bytes.size(), image));
+    uint16_t texture[5 * kRows] = {};
+    ASSERT_TRUE(CopyImageToTexture(image, 16, texture, 10));
+    for (int y = 0; y < kRows; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(texture[y * 5 + x], 0x8000 | y << 8 | x) << "row " << y << " column " << x;
 }
 
 TEST(ConvertedImage, CopyRefusesWhatItCannotWriteSafely) {
@@ -91,17 +112,18 @@ TEST(ConvertedImage, CopyRefusesWhatItCannotWriteSafely) {
     ImageData image;
     ASSERT_TRUE(ParseConvertedImage(bytes.data(), bytes.size(), image));
     std::vector<uint16_t> texture(8, 0x1234);
-    EXPECT_FALSE(CopyImageToTexture(image, texture.data(), 8)) << "8-bit without a palette";
+    EXPECT_FALSE(CopyImageToTexture(image, image.depth, texture.data(), 8)) << "8-bit without a palette";
     const std::vector<uint16_t> palette(256, 0x7C00);
     image.palette = palette.data();
-    EXPECT_FALSE(CopyImageToTexture(image, texture.data(), 7)) << "rows narrower than the picture";
-    EXPECT_FALSE(CopyImageToTexture(image, nullptr, 8));
+    EXPECT_FALSE(CopyImageToTexture(image, image.depth, texture.data(), 7)) << "rows narrower than the picture";
+    EXPECT_FALSE(CopyImageToTexture(image, image.depth, nullptr, 8));
+    EXPECT_FALSE(CopyImageToTexture(image, 16, texture.data(), 8)) << "8-bit pixels read as 16-bit ones";
     EXPECT_EQ(texture[0], 0x1234) << "nothing written on refusal";
-    EXPECT_TRUE(CopyImageToTexture(image, texture.data(), 9)) << "an odd pitch rounds down to whole pixels";
+    EXPECT_TRUE(CopyImageToTexture(image, image.depth, texture.data(), 9)) << "an odd pitch rounds down to whole pixels";
     EXPECT_EQ(texture[0], 0x7C00);
 
     image.pixels.resize(image.pixels.size() - 1);  // a record damaged after loading
-    EXPECT_FALSE(CopyImageToTexture(image, texture.data(), 8));
+    EXPECT_FALSE(CopyImageToTexture(image, image.depth, texture.data(), 8));
     ImageData empty;
-    EXPECT_FALSE(CopyImageToTexture(empty, texture.data(), 8));
+    EXPECT_FALSE(CopyImageToTexture(empty, empty.depth, texture.data(), 8));
 }

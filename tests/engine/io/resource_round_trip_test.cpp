@@ -93,7 +93,7 @@ TEST_F(RoundTrip, ConvertedPicturesOfEveryDepthRawAndPacked) {
             const uint32_t outBytes = depth <= 16 ? 2 : 4;
             const uint32_t rowPitch = 9 * outBytes;
             std::vector<uint8_t> texture(size_t{rowPitch} * 5, 0xAB);
-            ASSERT_TRUE(CopyImageToTexture(image, texture.data(), rowPitch));
+            ASSERT_TRUE(CopyImageToTexture(image, image.depth, texture.data(), rowPitch));
             for (int32_t y = 0; y < 5; ++y) {
                 for (int32_t x = 0; x < 9; ++x) {
                     uint32_t got = 0;

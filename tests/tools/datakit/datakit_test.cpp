@@ -139,7 +139,7 @@ TEST_F(DataSet, EveryEntryLoadsThroughItsReader) {
                 EXPECT_NE(image.depth, 8) << name << ": system pictures need no palette";
             }
             std::vector<uint32_t> texture(size_t(image.width) * size_t(image.height));
-            EXPECT_TRUE(CopyImageToTexture(image, texture.data(), uint32_t(image.width) * 4)) << name;
+            EXPECT_TRUE(CopyImageToTexture(image, image.depth, texture.data(), uint32_t(image.width) * 4)) << name;
             ++pictures;
         } else if (extension == ".cv3") {
             WaveData sound;

@@ -108,7 +108,7 @@ struct SheetPixels {
             return false;
         width = image.width;
         pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-        return CopyImageToTexture(image, pixels.data(), static_cast<uint32_t>(image.width) * 4);
+        return CopyImageToTexture(image, image.depth, pixels.data(), static_cast<uint32_t>(image.width) * 4);
     }
     int32_t Covering(const FrameData& frame) const {
         int32_t covering = 0;

@@ -14,6 +14,9 @@ bool ReadText(FileBuffer& buffer, const std::string& name, bool converted) {
         return false;
     if (converted)
         ApplyTextScramble(bytes.data(), bytes.size());
+    // Mend: an empty file replaces the buffer's old data too, with an empty text. Left in place
+    // beside a size of 0, the last file's text would still be read by whoever takes the buffer
+    // as a string.
     auto data = std::make_unique<char[]>(bytes.size() + 1);
     if (!bytes.empty())
         std::memcpy(data.get(), bytes.data(), bytes.size());

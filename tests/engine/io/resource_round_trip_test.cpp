@@ -66,7 +66,7 @@ TEST_F(RoundTrip, ConvertedTextsAndTables) {
 
     ASSERT_TRUE(LoadTextResource(text, "data/script/empty.txt"));
     EXPECT_EQ(text.size, 0u);
-    EXPECT_STREQ(text.Text(), "");
+    EXPECT_STREQ(text.Text(), "") << "the script read before into the same buffer is not left there";
     EXPECT_FALSE(LoadTextResource(text, "data/script/none.txt"));
 }
 

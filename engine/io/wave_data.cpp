@@ -13,10 +13,12 @@ bool ReadTag(ByteReader& reader, const char (&expected)[5]) {
     return reader.ReadBytes(tag, 4) && std::memcmp(tag, expected, 4) == 0;
 }
 
-// Takes `dataSize` bytes of samples from the reader into the record once everything is known
-// to be good.
+// Takes the format and `dataSize` bytes of samples from the reader into the record. The format
+// is taken as it stands: whether the sound device can play it is the sound buffer's to say.
 bool TakeSamples(ByteReader& reader, const WaveFormat& format, uint32_t dataSize, WaveData& sound) {
-    if (!IsPlayableWaveFormat(format) || dataSize == 0 || dataSize > reader.Remaining())
+    // Mend: samples cut short by the end of the file are refused rather than taken with the rest
+    // of the buffer left as whatever the memory held (played as noise).
+    if (dataSize > reader.Remaining())
         return false;
     sound.format = format;
     sound.data.assign(reader.Current(), reader.Current() + dataSize);
@@ -25,12 +27,6 @@ bool TakeSamples(ByteReader& reader, const WaveFormat& format, uint32_t dataSize
 
 }  // namespace
 
-bool IsPlayableWaveFormat(const WaveFormat& format) {
-    return format.formatTag == disk::kWaveFormatPcm && (format.channels == 1 || format.channels == 2) &&
-           (format.bitsPerSample == 8 || format.bitsPerSample == 16) && format.samplesPerSec != 0 &&
-           format.blockAlign == format.channels * format.bitsPerSample / 8;
-}
-
 bool ParseWave(const uint8_t* bytes, size_t size, WaveData& sound) {
     ByteReader reader(bytes, size);
     uint32_t riffSize = 0;
@@ -38,13 +34,15 @@ bool ParseWave(const uint8_t* bytes, size_t size, WaveData& sound) {
     if (!ReadTag(reader, "RIFF") || !reader.Read(riffSize) || !ReadTag(reader, "WAVE") || !ReadTag(reader, "fmt ") ||
         !reader.Read(formatSize))
         return false;
-    // A 16-byte chunk has no extra-size field; longer ones keep their first 18 bytes.
+    // The chunk's first 18 bytes at most are the format (a 16-byte chunk has no extra-size
+    // field, which stays 0); longer ones keep their first 18 bytes and skip the rest. A chunk of
+    // odd size is followed by its pad byte, as RIFF files are written.
     WaveFormat format{};
     const size_t kept = std::min<size_t>(formatSize, sizeof format);
-    if (formatSize < 16 || !reader.ReadBytes(&format, kept) || !reader.Skip(formatSize - kept + (formatSize & 1u)))
+    if (!reader.ReadBytes(&format, kept) || !reader.Skip(formatSize - kept + (formatSize & 1u)))
         return false;
     uint32_t dataSize = 0;
-    if (!ReadTag(reader, "data") || !reader.Read(dataSize))
+    if (!ReadTag(reader, "data") || !reader.Read(dataSize) || dataSize == 0)
         return false;
     return TakeSamples(reader, format, dataSize, sound);
 }
@@ -60,6 +58,7 @@ bool ParseConvertedSound(const uint8_t* bytes, size_t size, WaveData& sound) {
     uint32_t dataSize = 0;
     if (!reader.Read(format) || !reader.Read(dataSize))
         return false;
+    // A data size of 0 loads as a sound without samples (no sound buffer takes it).
     return TakeSamples(reader, format, dataSize, sound);
 }
 

@@ -105,6 +105,14 @@ bool CDSBuffer::Load(const std::string& name) {
     }
     const platform::audio::PcmFormat format{sound.format.channels, sound.format.samplesPerSec,
                                             sound.format.bitsPerSample};
+    if (!format.IsPlayable()) {
+        ReportFailedLoad(name, "its format cannot be played");
+        return false;
+    }
+    if (sound.data.empty()) {
+        ReportFailedLoad(name, "it holds no samples");
+        return false;
+    }
     if (!Create(format, sound.DataSize()))
         return false;
     if (!Fill(sound.data.data())) {

@@ -53,8 +53,9 @@ TEST_F(Waves, FilesFromSoxReadAsTheirSamples) {
     }
 }
 
-TEST_F(Waves, FormatsTheSoundDeviceCannotPlayAreRefused) {
-    // 24-bit samples come in an extensible format chunk of 40 bytes.
+// sox writes 24-bit samples with a "fact" chunk between the format and the data: the chunks are
+// not in the order the reader takes, and the file is refused.
+TEST_F(Waves, AChunkBetweenTheFormatAndTheDataIsRefused) {
     ASSERT_TRUE(RunTool(sox_ + " -n -r 8000 -c 1 -b 24 " + Path("deep.wav") + " synth 0.01 sine 300"));
     WaveData sound;
     EXPECT_FALSE(ReadWaveFile(sound, Path("deep.wav")));
@@ -97,12 +98,12 @@ TEST(WaveLayout, ChunksAndSizesAreChecked) {
         {"not RIFF", WithU32(good, 0, 0x46464952u + 1), false},
         {"a LIST chunk before data", Inserted(good, 38, list), false},
         {"format chunk of 20 bytes keeps 18", WithU32(Inserted(good, 38, {0, 0}), 16, 20), true},
-        {"format chunk of 15 bytes", WithU32(good, 16, 15), false},
+        {"format chunk of 15 bytes: data not where it says", WithU32(good, 16, 15), false},
         {"data size 0", WithU32(good, 42, 0), false},
         {"data size past the end", WithU32(good, 42, 17), false},
-        {"not PCM", WithU16(good, 20, 3), false},
-        {"24-bit", WithU16(good, 34, 24), false},
-        {"block size wrong", WithU16(good, 32, 4), false},
+        {"not PCM: taken as it stands", WithU16(good, 20, 3), true},
+        {"24-bit: taken as it stands", WithU16(good, 34, 24), true},
+        {"block size wrong: taken as it stands", WithU16(good, 32, 4), true},
         {"truncated header", std::vector<uint8_t>(good.begin(), good.begin() + 30), false},
     };
     for (const Case& c : cases) {
@@ -121,12 +122,24 @@ TEST(WaveLayout, ChunksAndSizesAreChecked) {
     EXPECT_EQ(sound.DataSize(), 2u);
 }
 
-TEST(WaveLayout, ConvertedSoundsAreCheckedLikeWaveFiles) {
+TEST(WaveLayout, ConvertedSoundsAreReadAsTheyStandWithinTheirLength) {
     const std::vector<uint8_t> good = EncodeConvertedSound(MakePcmFormat(2, 22050, 8), std::vector<uint8_t>(6, 1));
     WaveData sound;
     EXPECT_TRUE(ParseConvertedSound(good.data(), good.size(), sound));
-    for (const auto& bad : {WithU32(good, 18, 0), WithU32(good, 18, 7), WithU16(good, 0, 2),
-                            std::vector<uint8_t>(good.begin(), good.begin() + 20)}) {
+    EXPECT_EQ(sound.DataSize(), 6u);
+
+    // A data size of 0 loads, as a sound without samples; another format tag as it stands.
+    WaveData empty;
+    empty.data.assign(4, 9);
+    const std::vector<uint8_t> noSamples = WithU32(std::vector<uint8_t>(good.begin(), good.begin() + 22), 18, 0);
+    ASSERT_TRUE(ParseConvertedSound(noSamples.data(), noSamples.size(), empty));
+    EXPECT_EQ(empty.DataSize(), 0u);
+    EXPECT_EQ(empty.format.channels, 2);
+    WaveData other;
+    ASSERT_TRUE(ParseConvertedSound(WithU16(good, 0, 2).data(), good.size(), other));
+    EXPECT_EQ(other.format.formatTag, 2);
+
+    for (const auto& bad : {WithU32(good, 18, 7), std::vector<uint8_t>(good.begin(), good.begin() + 20)}) {
         WaveData untouched;
         EXPECT_FALSE(ParseConvertedSound(bad.data(), bad.size(), untouched));
         EXPECT_TRUE(untouched.data.empty());

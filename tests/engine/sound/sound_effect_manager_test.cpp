@@ -6,14 +6,17 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/io/package_registry.h"
 #include "engine/io/resource_loaders.h"
+#include "engine/io/wave_data.h"
 #include "engine/sound/sound_device.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_driver.h"
+#include "tools/datakit/format/sound_writer.h"
 
 namespace {
 
@@ -154,6 +157,19 @@ TEST_F(SoundEffectTest, LoadsWaveFilesAndRefusesEmptyOnes) {
     ASSERT_EQ(std::system(("sox -q -D -n -r 22050 -c 1 -b 16 " + empty + " trim 0 0").c_str()), 0);
     EXPECT_EQ(manager_.LoadEffect(empty), 0u);
     EXPECT_EQ(manager_.LoadEffect(folder + "/missing.wav"), 0u);
+
+    // A wave whose samples the device cannot play (24 bits) reads, and is refused here, by name.
+    const std::string deep = folder + "/deep.wav";
+    {
+        const std::vector<uint8_t> bytes = EncodeWave(MakePcmFormat(1, 22050, 24), std::vector<uint8_t>(30, 0x40));
+        std::ofstream(deep, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                   static_cast<std::streamsize>(bytes.size()));
+    }
+    WaveData read;
+    ASSERT_TRUE(ReadWaveFile(read, deep));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(manager_.LoadEffect(deep), 0u);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("deep.wav\" cannot be loaded: its "), std::string::npos);
 
     // A damaged sound is logged once, with its name and the reason; a missing one is no news (the
     // slots are looked for by number).

@@ -73,6 +73,8 @@ bool CFileReader::Read(void* buffer, uint32_t count) {
 
 uint32_t CFileReader::Seek(int32_t distance, int method) { return SeekFile(file_.get(), distance, method); }
 
+// Mend: a file of 4 GB or more reads as the largest 32-bit size rather than as the low 32 bits
+// of its size (a file of 4 GB and ten bytes would read as ten bytes).
 uint32_t CFileReader::GetSize() {
     if (!file_)
         return 0;
@@ -115,8 +117,10 @@ uint32_t CPackageFileReader::Seek(int32_t distance, int method) {
     default:
         return 0;
     }
-    // Outside the entry the bytes belong to another entry with another key.
-    relative = std::clamp<int64_t>(relative, 0, size_);
+    // Mend: a seek before the entry's start stops at its start: there the bytes belong to another
+    // entry with another key. Beyond its end the position is taken as it is, and a read there
+    // fails.
+    relative = std::max<int64_t>(relative, 0);
     position_ = uint64_t{offset_} + static_cast<uint64_t>(relative);
     if (file_)
         std::fseek(file_.get(), static_cast<long>(position_), SEEK_SET);
@@ -164,6 +168,8 @@ bool CFileReaderHolder::Open(const std::string& name) {
     return true;
 }
 
+// Mend: a file that delivers fewer bytes than its size says fails, rather than handing on a buffer
+// whose rest holds whatever the memory held.
 bool ReadWholeFile(CFileReader& reader, std::vector<uint8_t>& bytes) {
     const uint32_t size = reader.GetSize();
     bytes.resize(size);

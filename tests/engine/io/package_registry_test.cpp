@@ -153,10 +153,15 @@ TEST_F(Registry, SeeksStayInsideTheEntry) {
         int method;
         uint32_t expected;
     };
-    for (const Case& c : {Case{-10, kSeekBegin, 0}, Case{50, kSeekBegin, 6}, Case{-3, kSeekEnd, 6},
-                          Case{100, kSeekEnd, 0}, Case{-100, kSeekCurrent, 0}, Case{100, kSeekCurrent, 6}}) {
+    // Before the start a seek stops at the start; beyond the end it goes where it is told.
+    for (const Case& c : {Case{-10, kSeekBegin, 0}, Case{50, kSeekBegin, 50}, Case{-3, kSeekEnd, 9},
+                          Case{100, kSeekEnd, 0}, Case{-100, kSeekCurrent, 0}, Case{100, kSeekCurrent, 100},
+                          Case{-97, kSeekCurrent, 3}}) {
         EXPECT_EQ(holder->Seek(c.distance, c.method), c.expected) << c.distance << " by " << c.method;
     }
+    holder->Seek(-3, kSeekEnd);
+    EXPECT_FALSE(holder->Read(buffer, 16)) << "a read beyond the end takes nothing";
+    EXPECT_EQ(holder->GetBytesTransferred(), 0u);
     // A seek before the start reads the entry's own first bytes, never the neighbour's.
     holder->Seek(-10, kSeekBegin);
     ASSERT_TRUE(holder->Read(buffer, 16));

@@ -22,6 +22,10 @@ struct BitmapView {
     uint32_t colors[kPaletteEntries] = {};  // colour table as 0x00RRGGBB, unused entries 0
 };
 
+// Mend: a bitmap whose headers, colour table or rows lie past the end of the file, whose sides are
+// 0 or larger than the largest side, whose colour table claims more than 256 entries, or whose
+// rows are compressed is refused rather than read: its rows would be read beyond the file or read
+// as pixels that they are not. (Bit counts other than 8, 24 and 32 are not read either.)
 bool InspectBitmap(const uint8_t* bytes, size_t size, BitmapView& view) {
     ByteReader reader(bytes, size);
     disk::BitmapFileHeader file{};
@@ -78,6 +82,9 @@ uint16_t To16(uint32_t rgb) {
 }
 
 // The result depth for the depth asked of a file of `bits` bits; 0 when the pair is not read.
+// Mend: 8 bits asked of a 24- or 32-bit file, 16 or 24 of a 32-bit file, and any depth other than
+// 0, 8, 16, 24 and 32 are refused: there is no conversion for them, and the file's bytes taken as
+// they are would make a garbled picture.
 uint8_t ResultDepth(uint8_t asked, uint16_t bits) {
     if (asked == 0)
         return static_cast<uint8_t>(bits);

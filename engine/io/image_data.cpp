@@ -69,6 +69,10 @@ uint64_t RawImageBytes(uint8_t depth, uint32_t pitch, uint32_t height) {
     }
 }
 
+// Mend: a header whose depth or sides cannot make a picture, whose data run past the end of the
+// file, or whose runs do not cover exactly its pixels is refused rather than taken: the texture
+// copy would read or write beyond its buffers (and sides of up to the largest side only, so that
+// a few damaged bytes cannot ask for gigabytes).
 bool ParseConvertedImage(const uint8_t* bytes, size_t size, ImageData& image) {
     ByteReader reader(bytes, size);
     disk::ConvertedImageHeader header{};

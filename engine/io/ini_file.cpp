@@ -45,7 +45,9 @@ std::string CIniFile::Path() {
 uint16_t CIniFile::ReadClientPort() {
     if (!Locate(kConfigExIniName))
         return 0;
-    // A missing key reads -1; taken as 16 bits that would be port 65535, which no player asked for.
+    // Mend: a missing key reads -1; taken as 16 bits that would be port 65535, which no player asked
+    // for. Any value outside 0 to 65535 names no port either and gives any free port (0), rather
+    // than its low 16 bits.
     const int32_t port = ReadInt("network", "clientport");
     return port >= 0 && port <= 0xFFFF ? static_cast<uint16_t>(port) : 0;
 }

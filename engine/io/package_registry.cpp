@@ -17,6 +17,10 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+// Mend: a damaged index is refused, and with it the archive, rather than taken as the reads
+// deliver it: records that run past the index, an entry whose data lie past the end of the
+// archive, an empty name or one holding a zero byte, and index bytes left over after the last
+// record (the count and the size disagree).
 bool ParseArchiveIndex(const uint8_t* index, size_t indexSize, uint32_t count, uint64_t archiveSize,
                        std::vector<ArchiveIndexRecord>& records) {
     std::vector<ArchiveIndexRecord> parsed;
@@ -50,7 +54,7 @@ bool ReadArchiveIndex(const std::string& path, std::vector<ArchiveIndexRecord>& 
     disk::ArchiveHeader header{};
     if (!file.Read(&header, sizeof header) || file.GetBytesTransferred() != sizeof header)
         return false;
-    // The index must lie inside the file before anything is allocated for it.
+    // Mend: the index must lie inside the file before anything is allocated for it.
     if (header.indexSize > archiveSize - sizeof header)
         return false;
     std::vector<uint8_t> index(header.indexSize);

@@ -5,6 +5,9 @@
 
 PaletteData CharacterPalette;
 
+// Mend: a depth other than 16, 24 or 32 fails the load rather than reporting a palette without
+// entries as loaded, and a file cut short inside its entries fails rather than leaving the rest of
+// them as whatever the memory held.
 bool ParsePaletteFile(const uint8_t* bytes, size_t size, PaletteData& palette) {
     ByteReader reader(bytes, size);
     uint8_t depth = 0;

@@ -47,6 +47,8 @@ bool ReadAndParse(Record& record, const std::string& path, bool (*parse)(const u
 
 }  // namespace
 
+// Mend: a name without a four-character extension (".xyz") has no packaged form and opens
+// nothing, rather than having its last four characters overwritten into another file's name.
 std::string PackagedName(std::string_view name, std::string_view packagedExtension) {
     constexpr size_t kExtension = 4;
     if (name.size() <= kExtension || name[name.size() - kExtension] != '.')

@@ -314,6 +314,9 @@ bool CNetworkBase::GetMatchSettings(MatchSettings& out) {
     return true;
 }
 
+// Mend: a peer's match set-up that names a fighter, palette, deck slot, stage or music that does
+// not exist, or a deck of more cards than a deck holds or of cards its fighter does not have, is
+// refused and logged rather than taken: the match would index its tables with them.
 bool CNetworkBase::IsAcceptableMatchInfo(const CDPP_ACK_INFO& packet, bool checkBothDecks) {
     for (int i = 0; i < 2; ++i) {
         if (!IsFighterId(packet.character[i]) || packet.palette[i] >= kPaletteCount ||

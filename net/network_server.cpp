@@ -5,7 +5,8 @@
 
 namespace {
 
-// The request's kind and name, or false for a payload too short to say what it asks.
+// The request's kind and name, or false for a payload too short to say what it asks. A payload
+// shorter than the 40-byte record reads as zeros beyond its end.
 bool ReadJoinPayload(const uint8_t* payload, uint16_t length, JoinPayload& out) {
     if (payload == nullptr || length < 2)
         return false;

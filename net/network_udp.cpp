@@ -25,6 +25,7 @@ CNetworkUDP::~CNetworkUDP() {
     connectThread.Join();
 }
 
+// Mend: the sum stops at the largest 32-bit value rather than wrapping round to a small one.
 uint32_t CNetworkUDP::FreeCapacity(uint32_t limit, uint32_t count, std::span<const uint32_t> reported) {
     uint64_t value = limit > count ? limit - count : 0;
     for (uint32_t capacity : reported)
@@ -209,6 +210,7 @@ int32_t CNetworkUDP::FindPeer(const NetAddress& address) {
     return -1;
 }
 
+// Mend: a limit above the 16 slots is taken as 16; the join handling would look past the slots.
 void CNetworkUDP::SetPeerLimit(uint32_t limit) {
     CScopedLock peers(peerLock);
     peerLimit = std::min(limit, kPeerSlots);
@@ -283,6 +285,8 @@ void CNetworkUDP::SendToPeer(uint32_t slot, const void* data, uint32_t length, u
 
 void CNetworkUDP::Queue(uint8_t type, const NetAddress& to, const void* data, uint32_t length, uint32_t lifetimeMs,
                         ManagedHandle* replace) {
+    // Mend: a packet longer than a datagram carries is not queued rather than copied past the
+    // buffer (the session never sends one).
     if (length > udp_wire::kMaxSessionPacket || (length > 0 && data == nullptr))
         return;
     if (QueuedCount() >= kMaxQueued)

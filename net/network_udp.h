@@ -82,7 +82,8 @@ class CNetworkUDP : public CNetworkWinsock {
 public:
     static constexpr uint32_t kPeerSlots = 16;
     static constexpr uint32_t kMissLimit = 10;
-    // A reported capacity counts for at most this much, so that no peer can draw every redirect.
+    // Mend: a reported capacity counts for at most this much, so that no peer can draw every
+    // redirect and the sum cannot wrap round to a small number.
     static constexpr uint32_t kMaxReportedCapacity = 256;
     static constexpr uint32_t kConnectPassMs = 128;
     static constexpr uint32_t kProbePassesPerCandidate = 34;
@@ -90,8 +91,8 @@ public:
     // A joined peer has this long to take part in the session (its first select-screen input, a
     // watcher's first request) before it is dropped: a stranger's join holds no slot for longer.
     static constexpr uint32_t kSetUpMs = 8000;
-    // Datagrams waiting to be sent beyond this many are dropped: a send thread that cannot keep up
-    // (a flood of answers) never grows the queue without bound.
+    // Mend: datagrams waiting to be sent beyond this many are dropped: a send thread that cannot
+    // keep up (a flood of answers) never grows the queue without bound.
     static constexpr size_t kMaxQueued = 4096;
 
     CNetworkUDP();

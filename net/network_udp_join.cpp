@@ -31,6 +31,7 @@ bool CNetworkUDP::Connect(const char* host, uint16_t port, const void* payload, 
     if (linkState == Probing || linkState == Joining)
         return false;
     if (length != kKeepPayload) {
+        // Mend: a payload longer than a join datagram carries is refused rather than cut.
         if (length > udp_wire::kMaxJoinPayload || (length > 0 && payload == nullptr))
             return false;
         const auto* bytes = static_cast<const uint8_t*>(payload);
@@ -292,7 +293,7 @@ void CNetworkUDP::OnJoinRequest(const NetAddress& source, std::span<const uint8_
             Drop(UdpDropReason::UnknownIdentifier, source);
             return;
         }
-        // No answer goes beyond the amplification bound: a join too short for the largest answer
+        // Mend: no answer goes beyond the amplification bound: a join too short for the largest answer
         // (an accept with a full reply block) gets none, so none of its answers can exceed it.
         if (datagram.size() < udp_wire::kShortestAnsweredJoin) {
             Drop(UdpDropReason::ReplyTooLarge, source);
@@ -332,6 +333,7 @@ void CNetworkUDP::OnJoinRequest(const NetAddress& source, std::span<const uint8_
         if (result == INetworkUDPEventProc::kAccept) {
             if (reply == nullptr)
                 replyLength = 0;
+            // Mend: a reply longer than the accept datagram carries is cut to it.
             replyLength = std::min<uint16_t>(replyLength, udp_wire::kMaxJoinReply);
             uint8_t answer[udp_wire::kMaxJoinAnswer];
             {

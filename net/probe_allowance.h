@@ -5,8 +5,10 @@
 #include <map>
 #include <mutex>
 
-// Which probes a node answers. Each sender port has a small bucket of answers; all the ports of one
-// sender address share an allowance, and all addresses share a cap. Where an allowance runs short
+// Which probes a node answers. Mend: not every probe is answered: a node that did could be made
+// to send a datagram for every forged one, and a flood would bury a genuine prober's answer. Each
+// sender port has a small bucket of answers; all the ports of one sender address share an
+// allowance, and all addresses share a cap. Where an allowance runs short
 // the senders wait in line for it: those that have had no answer lately (a player who has just
 // begun to join) before those that have (the ports of a flood, once it has gone on for a while),
 // and within each, whoever waited longest first. A genuine prober needs one answer, so a flood

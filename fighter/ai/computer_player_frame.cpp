@@ -41,8 +41,9 @@ bool Frame::RunPrologue() {
     // 1.
     self.movementCommands = 0;
     self.specialCommands = 0;
-    // 2. Held at the floor of its range: a plan that never ends by itself (a jump that cannot
-    // leave the ground, a long stay in a distance with no plan) must not wrap into a long pause.
+    // 2. Mend: held at the floor of its range rather than wrapping: a plan that never ends by
+    // itself (a jump that cannot leave the ground, a long stay in a distance with no plan) must
+    // not wrap into a pause of 32,767 frames.
     int16_t& timer = Memory(kPlanTimer);
     if (timer > std::numeric_limits<int16_t>::min())
         --timer;

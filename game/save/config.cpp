@@ -71,7 +71,8 @@ Counted ReadCounted(ByteReader& in, size_t limit, std::string& text) {
     uint32_t length;
     if (!in.Read(length))
         return Counted::kCutOff;
-    // The program never writes a longer field: what follows would no longer line up.
+    // The program never writes a longer field: what follows would no longer line up, so the file
+    // is refused.
     if (length > limit)
         return Counted::kTooLong;
     if (!ReadText(in, text, length))
@@ -97,7 +98,8 @@ bool ReadFields(ByteReader& in, CConfig& read, std::string* error) {
             case Counted::kTooLong:
                 return RefuseRead(error, "a profile name is too long");
             case Counted::kRead:
-                // An empty name, or one that is no plain file name, keeps the current one.
+                // An empty name keeps the current one. Mend: so does one that is no plain file
+                // name: the profile is opened under it, and a "/" or ".." would lead elsewhere.
                 if (IsPlainFileName(text))
                     *name = text;
                 break;
@@ -149,8 +151,9 @@ bool CConfig::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
     return true;
 }
 
-// The menus, the match record and the network code index tables and ports with these values:
-// one out of its range (a damaged or hand-edited file) is brought into it instead of used as found.
+// Mend: the menus, the match record and the network code index tables and ports with these
+// values: one out of its range (a damaged or hand-edited file) is brought into it instead of used
+// as found.
 void CConfig::ClampValues() {
     difficulty = std::clamp(difficulty, 0, 3);
     bgmVolume = std::clamp(bgmVolume, 0, 100);

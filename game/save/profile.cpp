@@ -29,7 +29,8 @@ void ReadConfig(ByteReader& in, InputConfig& config) {
         in.Read(*code);
     for (int32_t& code : config.buttons)
         in.Read(code);
-    // Codes index the 256-entry key state: a larger one would read outside it.
+    // Mend: codes index the 256-entry key state: a larger one would read outside it and reads as
+    // no key instead.
     for (int32_t* code : {&config.up, &config.down, &config.left, &config.right})
         if (*code > kMaxKeyCode)
             *code = -1;
@@ -121,7 +122,8 @@ std::vector<uint8_t> CProfile::Serialise() const {
     out.U8(inputBinding.comboMode);
     out.U8(inputDevice);
     for (const std::deque<uint16_t>& deck : decks) {
-        // The count is one byte: a longer deck keeps its first 255 cards.
+        // Mend: the count is one byte: a longer deck keeps its first 255 cards rather than writing
+        // a count that disagrees with its cards (every later deck would be read out of line).
         const size_t count = std::min<size_t>(deck.size(), 255);
         out.U8(static_cast<uint8_t>(count));
         for (size_t i = 0; i < count; ++i)
@@ -162,6 +164,7 @@ bool CProfile::Deserialise(std::span<const uint8_t> bytes, std::string* error) {
 
 bool CProfile::Load(const std::string& name) {
     lastError_.clear();
+    // Mend: a name that is no plain file name is not opened: a "/" or ".." would lead elsewhere.
     if (!IsPlainFileName(name)) {
         lastError_ = "\"" + name + "\" is not a profile file name.";
         return false;
@@ -196,6 +199,7 @@ bool CProfile::Load(const std::string& name) {
 }
 
 bool CProfile::Save(const std::string& name) {
+    // Mend: characters that would steer the path or that file names refuse are replaced.
     const std::string safe = SanitiseFileName(name);
     if (safe.empty()) {
         lastError_ = "The profile has no name.";

@@ -140,6 +140,7 @@ void CReplayStore::Reset(int32_t matchCount, int32_t gameMode) {
     CScopedLock guard(lock);
     header.gameMode = static_cast<uint8_t>(gameMode);
     lastMatchIndex = 0;
+    // Mend: at most 127 records, the highest index a signed byte holds.
     matches.assign(static_cast<size_t>(std::min(matchCount, kMaxMatches)), ReplayMatch{});
     // The record being written or played went with the records dropped; kept, the next frame's
     // word would be written into freed memory.
@@ -313,8 +314,8 @@ std::string CReplayStore::MakeFileName(const std::tm& now, const char* playerNam
         ReplaceAll(pattern, "%y", TwoDigits(now.tm_year % 100));
         ReplaceAll(pattern, "%m", TwoDigits(now.tm_mon + 1));
         ReplaceAll(pattern, "%d", TwoDigits(now.tm_mday));
-        // Names come from players and network peers: nothing in them may steer the path or be
-        // read as a further placeholder.
+        // Mend: names come from players and network peers: nothing in them may steer the path or
+        // be read as a further placeholder.
         auto safeName = [](const char* name) {
             std::string safe = SanitiseFileName(name);
             std::replace(safe.begin(), safe.end(), '%', '_');
@@ -344,6 +345,7 @@ std::string CReplayStore::MakeFileName(const std::tm& now, const char* playerNam
     }
     // Room for the longest suffix within the path limit.
     base = FitToBytes(base, kMaxPathBytes - 11);
+    // Mend: the search for a free name ends after its largest suffix rather than never.
     std::string name = base + ".rep";
     for (int suffix = 0; platform::FileExists(SavePath(name)) && suffix < kMaxNameSuffix; ++suffix)
         name = base + "_" + std::to_string(suffix) + ".rep";
@@ -362,6 +364,8 @@ std::vector<uint8_t> CReplayStore::Serialise(uint8_t month, uint8_t day) {
     CScopedLock guard(lock);
     header.month = month;
     header.day = day;
+    // Mend: never more records than the store holds (one more would be read past its end), never
+    // a deck the reader would refuse (more than 255 cards) nor a log longer than it reads.
     header.matchCount = static_cast<uint8_t>(std::clamp<int>(lastMatchIndex + 1, 0, static_cast<int>(matches.size())));
     header.playerFlags = static_cast<uint8_t>((recordSources[1] ? 2 : 0) | (recordSources[0] ? 1 : 0));
     ByteWriter out;
@@ -401,6 +405,9 @@ bool CReplayStore::Deserialise(std::span<const uint8_t> bytes, ReplayHeader& hea
         return RefuseRead(error, "The file is too short to be a replay.");
     if (!IsPlayableVersion(version))
         return RefuseRead(error, "This replay was recorded with another data set and cannot be played.");
+    // Mend: a replay with no match, a count beyond the store's 127, a mode, player flag, fighter,
+    // palette, side, control or difficulty that does not exist, a deck of more than 255 cards or a
+    // record cut short is refused with a message, the store left as it was.
     if (read.matchCount == 0 || read.matchCount > kMaxMatches)
         return RefuseRead(error, "The replay holds no playable match.");
     if (read.gameMode > kLastGameMode || read.playerFlags > 3)
@@ -441,6 +448,8 @@ bool CReplayStore::Save(const std::string& path) {
 
 bool CReplayStore::Save(const std::string& path, const std::tm& now) {
     lastError_.clear();
+    // Mend: any ".." part of the path is refused, wherever it stands, and so is a save with no
+    // record to write.
     if (path.empty() || HasParentReference(path)) {
         lastError_ = "\"" + path + "\" is not a place for a replay.";
         return false;

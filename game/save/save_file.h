@@ -22,7 +22,8 @@ enum class ReadResult { kOk, kMissing, kTooLarge, kFailed };
 
 // Reads a whole file of at most `maxBytes` bytes. kMissing when it does not exist; kTooLarge
 // when it is larger (nothing is read); kFailed when it exists but cannot be read. `error` gets a
-// readable reason for the last two.
+// readable reason for the last two. Mend: each saved file has a size no file of its format
+// reaches; a larger one is refused unread rather than read whole into memory.
 ReadResult ReadSavedFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out, std::string* error);
 
 // Writes `bytes` as the new content of `path` through a temporary file and a rename. The old file

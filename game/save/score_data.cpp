@@ -94,7 +94,7 @@ bool ReadPairs(ByteReader& in, std::map<int32_t, int32_t>& out) {
         int32_t card = 0, copies = 0;
         in.Read(card);
         in.Read(copies);
-        out[card] = std::max(copies, 0);  // a negative count reads as none owned
+        out[card] = std::max(copies, 0);  // mend: a negative count reads as none owned
     }
     return true;
 }
@@ -259,6 +259,8 @@ bool CScoreData::Load() {
             return true;
         }
     }
+    // Mend: a file that does not unpack, or whose lists are cut short or hold more fighters than
+    // there are, is kept aside and named in a message before fresh data are used.
     const std::string aside = KeepAsideAsBad(path);
     lastError_ = "The score data could not be read (" + error + "); fresh score data are used" +
                  (aside.empty() ? "." : ", and the old file was kept as \"" + aside + "\".");
@@ -269,6 +271,7 @@ bool CScoreData::Load() {
 
 bool CScoreData::Save() {
     lastError_.clear();
+    // Mend: data never loaded nor built are not written over the file.
     if (!loaded) {
         lastError_ = "The score data were never loaded; nothing was saved.";
         return false;

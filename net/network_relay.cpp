@@ -49,8 +49,8 @@ void CNetworkBase::AnswerReplayRequest(uint32_t slot, const CDPP_REQ_REPLAY& req
         CScopedLock input(inputLock);
         current = matchId;
         if (request.matchId == current) {
-            // Until this node's own log has restarted for the match it names, it holds the
-            // previous match's words: none are sent, the watcher asks again.
+            // Mend: until this node's own log has restarted for the match it names, it holds the
+            // previous match's words: no answer is sent, the watcher asks again.
             if (relayMatch != current)
                 return;
             CDPP_REPLAY answer;

@@ -35,6 +35,8 @@ CConfig::CConfig()
 std::vector<uint8_t> CConfig::Serialise() const {
     ByteWriter out;
     out.U32(GetDataVersionId());
+    // Names and history entries longer than their fields keep what fits of them, cut before a
+    // character that would not fit whole rather than inside it.
     for (const std::string* name : {&profileFile1P, &profileFile2P}) {
         std::string kept = FitToBytes(*name, kMaxNameBytes);
         out.U32(static_cast<uint32_t>(kept.size()));

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "engine/util/hash_name.h"
 #include "engine/util/random.h"
@@ -293,6 +295,65 @@ TEST_F(ScoreData, UsedCardsWinRelatedCardsNotYetOwned) {
         score.AwardUsedCards(0, {100});
         EXPECT_EQ(score.newCards, expected) << seed;
         EXPECT_EQ(RandomU32(), after);
+    }
+}
+
+// The first seed whose draws, made by `draws`, end on `value`: a way to put a roll on its edge.
+template <typename Draws>
+uint32_t SeedWhoseRollIs(uint32_t value, Draws draws) {
+    for (uint32_t seed = 0; seed < 100000; ++seed) {
+        SeedRandom(seed);
+        if (draws() == value)
+            return seed;
+    }
+    ADD_FAILURE() << "no seed rolls " << value;
+    return 0;
+}
+
+TEST_F(ScoreData, RandomAwardRarityBandsMeetAtTheirEdgeRolls) {
+    tables_.common.clear();
+    tables_.own.clear();
+    for (uint16_t rarity = 1; rarity <= 5; ++rarity)
+        tables_.AddCommon(rarity, "Rarity " + std::to_string(rarity), rarity, 15);
+    CScoreData score;
+    score.SetDefaults();
+    // 50 or more: rarity 1; 20 to 49: 2; 6 to 19: 3; 2 to 5: 4; 0 and 1: 5.
+    const struct {
+        uint32_t roll;
+        uint16_t rarity;
+    } cases[] = {{99, 1}, {50, 1}, {49, 2}, {20, 2}, {19, 3}, {6, 3}, {5, 4}, {2, 4}, {1, 5}, {0, 5}};
+    for (const auto& c : cases) {
+        SeedRandom(SeedWhoseRollIs(c.roll, [] { return RandomInt(100); }));
+        score.ClearNewCards();
+        EXPECT_TRUE(score.AwardRandomCard());
+        EXPECT_EQ(score.newCards, std::set<uint32_t>{(20u << 16) | c.rarity}) << "roll " << c.roll;
+    }
+}
+
+TEST_F(ScoreData, RelatedCardChanceClassesWinBelowTheirRollOnly) {
+    // A related card is won on a roll below 33, 20, 16, 13 or 10 for chance classes 1 to 5; other
+    // classes never win it.
+    const struct {
+        uint8_t chanceClass;
+        uint32_t roll;
+        bool won;
+    } cases[] = {{1, 32, true}, {1, 33, false}, {2, 19, true}, {2, 20, false}, {3, 15, true}, {3, 16, false},
+                 {4, 12, true}, {4, 13, false}, {5, 9, true},   {5, 10, false}, {6, 0, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        tables_.own[0][100].relatedCard[0] = 101;
+        tables_.own[0][100].relatedChance[0] = c.chanceClass;
+        tables_.own[0][100].relatedChance[1] = 0;
+        CScoreData score;
+        score.SetDefaults();
+        score.ownedCardCopies[0][101] = 0;
+        // The same card's coin comes first, then the first slot's roll.
+        SeedRandom(SeedWhoseRollIs(c.roll, [] {
+            RandomU32();
+            return RandomInt(100);
+        }));
+        score.AwardUsedCards(0, {100});
+        EXPECT_EQ(score.newCards.count(101), c.won ? 1u : 0u)
+            << "class " << int{c.chanceClass} << ", roll " << c.roll;
     }
 }
 

@@ -35,11 +35,11 @@ bool ParseWave(const uint8_t* bytes, size_t size, WaveData& sound) {
         !reader.Read(formatSize))
         return false;
     // The chunk's first 18 bytes at most are the format (a 16-byte chunk has no extra-size
-    // field, which stays 0); longer ones keep their first 18 bytes and skip the rest. A chunk of
-    // odd size is followed by its pad byte, as RIFF files are written.
+    // field, which stays 0); longer ones keep their first 18 bytes and skip the rest. The data
+    // chunk starts right after the format's bytes, an odd chunk without a pad byte between.
     WaveFormat format{};
     const size_t kept = std::min<size_t>(formatSize, sizeof format);
-    if (!reader.ReadBytes(&format, kept) || !reader.Skip(formatSize - kept + (formatSize & 1u)))
+    if (!reader.ReadBytes(&format, kept) || !reader.Skip(formatSize - kept))
         return false;
     uint32_t dataSize = 0;
     if (!ReadTag(reader, "data") || !reader.Read(dataSize) || dataSize == 0)
@@ -56,6 +56,8 @@ bool ParseConvertedSound(const uint8_t* bytes, size_t size, WaveData& sound) {
     ByteReader reader(bytes, size);
     WaveFormat format{};
     uint32_t dataSize = 0;
+    // Mend: a file cut short inside its 22-byte header is refused rather than taken with a
+    // format and data size partly left as whatever the record held.
     if (!reader.Read(format) || !reader.Read(dataSize))
         return false;
     // A data size of 0 loads as a sound without samples (no sound buffer takes it).

@@ -73,6 +73,12 @@ std::vector<uint8_t> Inserted(std::vector<uint8_t> file, size_t at, std::vector<
     return file;
 }
 
+// Removes the byte at a position of a file.
+std::vector<uint8_t> Erased(std::vector<uint8_t> file, size_t at) {
+    file.erase(file.begin() + static_cast<std::ptrdiff_t>(at));
+    return file;
+}
+
 std::vector<uint8_t> WithU32(std::vector<uint8_t> file, size_t at, uint32_t value) {
     std::memcpy(&file[at], &value, 4);
     return file;
@@ -99,6 +105,10 @@ TEST(WaveLayout, ChunksAndSizesAreChecked) {
         {"a LIST chunk before data", Inserted(good, 38, list), false},
         {"format chunk of 20 bytes keeps 18", WithU32(Inserted(good, 38, {0, 0}), 16, 20), true},
         {"format chunk of 15 bytes: data not where it says", WithU32(good, 16, 15), false},
+        // An odd chunk has no pad byte before the data: the data start right after its bytes.
+        {"format chunk of 17 bytes, data right after it", WithU32(Erased(good, 37), 16, 17), true},
+        {"format chunk of 17 bytes and a pad byte", WithU32(good, 16, 17), false},
+        {"format chunk of 19 bytes keeps 18, data right after it", WithU32(Inserted(good, 38, {0}), 16, 19), true},
         {"data size 0", WithU32(good, 42, 0), false},
         {"data size past the end", WithU32(good, 42, 17), false},
         {"not PCM: taken as it stands", WithU16(good, 20, 3), true},

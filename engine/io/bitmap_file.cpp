@@ -55,6 +55,10 @@ bool InspectBitmap(const uint8_t* bytes, size_t size, BitmapView& view) {
     view.bits = info.bitCount;
     view.rowBytes = (size_t{view.bits} * view.width + 31) / 32 * 4;
 
+    // The colour table follows the information header: at 54 behind the 40-byte header, further
+    // on behind the longer header of a later version, whose first 40 bytes are the same. A table
+    // the header counts shorter than 256 entries is read as that many, the rest black, rather
+    // than taking the rows behind it as colours.
     if (view.bits == 8) {
         const uint32_t count = info.colorsUsed == 0 ? kPaletteEntries : info.colorsUsed;
         if (count > kPaletteEntries || !reader.Seek(sizeof file + info.size) ||

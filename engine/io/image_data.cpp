@@ -79,7 +79,10 @@ bool ParseConvertedImage(const uint8_t* bytes, size_t size, ImageData& image) {
     if (!reader.Read(header) || !IsPictureDepth(header.depth))
         return false;
     if (header.width <= 0 || header.height <= 0 || header.width > disk::kMaxImageSide ||
-        header.height > disk::kMaxImageSide || header.pitch < header.width || header.pitch > disk::kMaxImageSide)
+        header.height > disk::kMaxImageSide)
+        return false;
+    // Runs fill the picture width pixels a row: only raw rows are laid out by the pitch.
+    if (header.packedSize == 0 && (header.pitch < header.width || header.pitch > disk::kMaxImageSide))
         return false;
     const auto width = static_cast<uint32_t>(header.width);
     const auto height = static_cast<uint32_t>(header.height);

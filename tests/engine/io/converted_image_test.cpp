@@ -46,6 +46,7 @@ TEST(ConvertedImage, HeadersAreCheckedAgainstTheData) {
         {"pitch below the width", WithData(Header(16, 4, 1, 3, 0), {}, 64), false},
         {"huge sides", WithData(Header(32, 100000, 100000, 100000, 4), {}, 64), false},
         {"runs cover the picture", WithData(Header(8, 3, 2, 3, 4), {5, 1, 1, 2}), true},
+        {"runs whatever the unused pitch says", WithData(Header(8, 3, 2, 0, 4), {5, 1, 1, 2}), true},
         {"runs cover too little", WithData(Header(8, 3, 2, 3, 4), {4, 1, 1, 2}), false},
         {"runs cover too much", WithData(Header(8, 3, 2, 3, 4), {5, 1, 2, 2}), false},
         {"a run of count 0", WithData(Header(8, 3, 2, 3, 6), {0, 9, 5, 1, 1, 2}), false},

@@ -139,11 +139,14 @@ TEST(NetworkLockstep, TheClientPacesItsPlayByItsBaseDelay) {
         size_t queued;
         // Frames played in each of the next ticks (calls until false).
         std::vector<int> perTick;
+        // Frames that arrive once the first tick is over.
+        size_t arriving = 0;
     };
     const Case cases[] = {
         {"base 1, three waiting: two now, never a third", 1, 3, {2, 1, 0}},
         {"base 2, two waiting: one, then a skipped tick", 2, 2, {1, 0, 1}},
         {"base 3, none waiting: four ticks idle", 3, 0, {0, 0, 0, 0}},
+        {"base 3, none waiting: the three ticks after do not look", 3, 0, {0, 0, 0, 0, 1, 1}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,15 +154,20 @@ TEST(NetworkLockstep, TheClientPacesItsPlayByItsBaseDelay) {
         CNetworkClient client;
         StartInBattle(client, local);
         client.baseDelay = c.base;
-        for (size_t i = 0; i < c.queued; ++i) {
-            client.players[0].queue.push_back(static_cast<InputWord>(i));
-            client.players[1].queue.push_back(static_cast<InputWord>(i));
-        }
+        auto arrive = [&](size_t frames) {
+            for (size_t i = 0; i < frames; ++i) {
+                client.players[0].queue.push_back(static_cast<InputWord>(i));
+                client.players[1].queue.push_back(static_cast<InputWord>(i));
+            }
+        };
+        arrive(c.queued);
         for (size_t tick = 0; tick < c.perTick.size(); ++tick) {
             int played = 0;
             while (client.PopInput() && played < 5)
                 ++played;
             EXPECT_EQ(played, c.perTick[tick]) << "tick " << tick;
+            if (tick == 0)
+                arrive(c.arriving);
         }
     }
     CInputManagerEx local;

@@ -118,7 +118,8 @@ void CNetworkClient::OnInput(const CDPP_INPUT& packet) {
     if (newFrames > packet.words.size() / 2)
         return;
     inputPacket.frame = newest;
-    // Pairs stand newest first: frame newest - k at positions 2k (host) and 2k + 1 (client).
+    // Pairs stand newest first: frame newest - k at positions 2k (host) and 2k + 1 (client). Each
+    // word is kept to its 10 bits, as the host keeps the client's word.
     for (uint64_t k = newFrames; k-- > 0;) {
         const InputWord host = packet.words[static_cast<size_t>(2 * k)] & kWordMask;
         const InputWord client = packet.words[static_cast<size_t>(2 * k + 1)] & kWordMask;

@@ -183,6 +183,9 @@ void CNetworkServer::OnInput(const CDPP_INPUT& packet) {
     CScopedLock session(sessionLock);
     if (packet.frame > inputPacket.frame || packet.scene != hostScene.scene)
         return;
+    // Mend: the client's word is kept to the 10 bits a word carries, as the client keeps the pairs
+    // it receives: a stray higher bit from a faulty peer would otherwise reach the host's queue
+    // alone, and the two sides would play different words.
     clientLastInput = packet.words.empty() ? 0 : static_cast<InputWord>(packet.words.front() & kWordMask);
     peerAckFrame = std::max(peerAckFrame, packet.frame);
     // The client plays the session's input: it keeps its slot.

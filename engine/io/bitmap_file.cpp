@@ -25,8 +25,9 @@ struct BitmapView {
 // Mend: a bitmap whose headers, colour table or rows lie past the end of the file, whose sides are
 // 0 or larger than the largest side, whose colour table claims more than 256 entries, or whose
 // rows are compressed is refused rather than read: its rows would be read beyond the file or read
-// as pixels that they are not. (Bit counts other than 8, 24 and 32 are not read either.)
-bool InspectBitmap(const uint8_t* bytes, size_t size, BitmapView& view) {
+// as pixels that they are not. (Bit counts other than 8, 24 and 32 are not read either.) Without
+// `withRows` (a palette is read from the colour table alone) the rows are neither read nor judged.
+bool InspectBitmap(const uint8_t* bytes, size_t size, BitmapView& view, bool withRows) {
     ByteReader reader(bytes, size);
     disk::BitmapFileHeader file{};
     disk::BitmapInfoHeader info{};
@@ -36,24 +37,26 @@ bool InspectBitmap(const uint8_t* bytes, size_t size, BitmapView& view) {
         return false;
     if (info.bitCount != 8 && info.bitCount != 24 && info.bitCount != 32)
         return false;
-    if (info.compression == disk::kBitmapBitFields && info.bitCount == 32) {
-        // Only the masks of the plain A8R8G8B8 layout: the words are then taken as they are.
-        uint32_t masks[3] = {};
-        if (!reader.Seek(sizeof file + sizeof info) || !reader.ReadBytes(masks, sizeof masks))
-            return false;
-        if (masks[0] != 0x00FF0000u || masks[1] != 0x0000FF00u || masks[2] != 0x000000FFu)
-            return false;
-    } else if (info.compression != disk::kBitmapRgb) {
-        return false;
-    }
-    if (info.width <= 0 || info.width > disk::kMaxImageSide || info.height == 0 ||
-        info.height < -disk::kMaxImageSide || info.height > disk::kMaxImageSide)
-        return false;
-    view.width = static_cast<uint32_t>(info.width);
-    view.topDown = info.height < 0;
-    view.height = static_cast<uint32_t>(view.topDown ? -info.height : info.height);
     view.bits = info.bitCount;
-    view.rowBytes = (size_t{view.bits} * view.width + 31) / 32 * 4;
+    if (withRows) {
+        if (info.compression == disk::kBitmapBitFields && info.bitCount == 32) {
+            // Only the masks of the plain A8R8G8B8 layout: the words are then taken as they are.
+            uint32_t masks[3] = {};
+            if (!reader.Seek(sizeof file + sizeof info) || !reader.ReadBytes(masks, sizeof masks))
+                return false;
+            if (masks[0] != 0x00FF0000u || masks[1] != 0x0000FF00u || masks[2] != 0x000000FFu)
+                return false;
+        } else if (info.compression != disk::kBitmapRgb) {
+            return false;
+        }
+        if (info.width <= 0 || info.width > disk::kMaxImageSide || info.height == 0 ||
+            info.height < -disk::kMaxImageSide || info.height > disk::kMaxImageSide)
+            return false;
+        view.width = static_cast<uint32_t>(info.width);
+        view.topDown = info.height < 0;
+        view.height = static_cast<uint32_t>(view.topDown ? -info.height : info.height);
+        view.rowBytes = (size_t{view.bits} * view.width + 31) / 32 * 4;
+    }
 
     // The colour table follows the information header: at 54 behind the 40-byte header, further
     // on behind the longer header of a later version, whose first 40 bytes are the same. A table
@@ -67,6 +70,8 @@ bool InspectBitmap(const uint8_t* bytes, size_t size, BitmapView& view) {
         for (uint32_t& color : view.colors)
             color &= 0x00FFFFFFu;
     }
+    if (!withRows)
+        return true;
     if (file.dataOffset > size || view.rowBytes * view.height > size - file.dataOffset)
         return false;
     view.pixels = bytes + file.dataOffset;
@@ -111,7 +116,7 @@ uint8_t ResultDepth(uint8_t asked, uint16_t bits) {
 
 bool ParseBitmap(const uint8_t* bytes, size_t size, ImageData& image) {
     BitmapView view;
-    if (!InspectBitmap(bytes, size, view))
+    if (!InspectBitmap(bytes, size, view, true))
         return false;
     const uint8_t depth = ResultDepth(image.depth, view.bits);
     if (depth == 0)
@@ -175,7 +180,7 @@ bool ParseBitmapPalette(const uint8_t* bytes, size_t size, PaletteData& palette,
     if (depth != 16 && depth != 24 && depth != 32)
         return false;
     BitmapView view;
-    if (!InspectBitmap(bytes, size, view) || view.bits != 8)
+    if (!InspectBitmap(bytes, size, view, false) || view.bits != 8)
         return false;
     if (depth == 16) {
         std::vector<uint16_t> entries(kPaletteEntries);

@@ -197,3 +197,26 @@ TEST(BitmapLayout, RowsArePaddedAndPitchRoundsUp) {
     ASSERT_TRUE(ParseBitmap(file8.data(), file8.size(), eight));
     EXPECT_EQ(eight.depth, 8);
 }
+
+// A palette is read from the colour table alone: the rows behind it are neither read nor judged.
+TEST(BitmapLayout, APaletteNeedsOnlyTheColourTable) {
+    std::vector<uint32_t> table(256);
+    for (uint32_t i = 0; i < table.size(); ++i)
+        table[i] = 0xFF000000u | i << 16 | (255 - i);
+    const std::vector<uint8_t> full = EncodeBitmap(Canvas(4, 2, 7u).GetPicture(), 8, table);
+    const std::vector<uint8_t> noRows(full.begin(), full.begin() + 54 + 1024);
+    const std::vector<uint8_t> runLength = [&] {
+        std::vector<uint8_t> bytes = full;
+        const uint32_t rle8 = 1;
+        std::memcpy(&bytes[30], &rle8, 4);
+        return bytes;
+    }();
+    for (const auto* file : {&noRows, &runLength}) {
+        PaletteData palette;
+        ASSERT_TRUE(ParseBitmapPalette(file->data(), file->size(), palette, 16));
+        EXPECT_EQ(palette.entries16[0], 0x001F) << "entry 0 without its alpha";
+        EXPECT_EQ(palette.entries16[255], 0x8000 | 31 << 10);
+        ImageData image;
+        EXPECT_FALSE(ParseBitmap(file->data(), file->size(), image)) << "no picture without its rows";
+    }
+}

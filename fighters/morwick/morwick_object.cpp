@@ -112,6 +112,16 @@ bool MorwickObject::Fade(int32_t n, bool atOrBelow, Tint tint) {
     return true;
 }
 
+bool MorwickObject::FadeIn(int32_t gain) {
+    const int32_t alpha = shared_objects::Alpha(*this);
+    if (alpha > 255 - gain) {
+        shared_objects::SetAlpha(*this, 255);
+        return true;
+    }
+    shared_objects::SetAlpha(*this, alpha + gain);
+    return false;
+}
+
 bool MorwickObject::OwnerHurtEnds(int32_t mode, int16_t a, int16_t b) {
     if (!ShatterIfOwnerHurt(mode, a, b))
         return false;

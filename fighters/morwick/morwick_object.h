@@ -77,6 +77,10 @@ public:
     // when the object ended.
     enum class Tint : uint8_t { kNone, kToBlue, kToRed };
     bool Fade(int32_t n, bool atOrBelow, Tint tint = Tint::kNone);
+    // A fade in by `gain` a frame: an alpha already above 255 - gain is set to 255 (true: it is
+    // fully shown), a lower one gains `gain`. The test reads the alpha before this frame's gain, so
+    // a last gain that lands between 255 - gain and 255 shows for a frame before the full 255.
+    bool FadeIn(int32_t gain);
     // The owner hurt: the object bursts into a of effect 200 and b of effect 201 and ends. True
     // when it ended.
     bool OwnerHurtEnds(int32_t mode, int16_t a, int16_t b);

@@ -299,8 +299,8 @@ void MorwickObject::UpdateRisingStone() {
                 BreakStone();
                 return;
             }
-            const int32_t alpha = shared_objects::Alpha(*this);
-            shared_objects::SetAlpha(*this, alpha >= 236 ? 255 : alpha + 20);
+            // 255 once it is 236 or more, else 20 more.
+            FadeIn(20);
             const float home = owner->y + 100.0f;
             if (owner->sequenceIndex < 2) {
                 // It rises (or sinks) with her, slowing to 2 a frame.

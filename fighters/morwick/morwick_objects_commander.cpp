@@ -300,10 +300,10 @@ void MorwickObject::UpdateCommander() {
             y = OffY(parentObject->y, P(0), P(1));
             P(1) *= 0.95f;
             int16_t& shown = objectCounters[0];
+            // 255 (fully shown) once above 245, read before this frame's gain of 10, as her orbiting
+            // stones have it: at 250 it shows 250 for a frame.
             if (shown == 0) {
-                const int32_t alpha = shared_objects::Alpha(*this) + 10;
-                shared_objects::SetAlpha(*this, alpha > 245 ? 255 : alpha);
-                shown = alpha > 245 ? 1 : 0;
+                shown = FadeIn(10) ? 1 : 0;
             } else if (P(1) <= 75.0f) {
                 Fade(15, false, Tint::kToRed);
             }

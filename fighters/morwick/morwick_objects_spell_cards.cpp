@@ -355,12 +355,10 @@ void MorwickObject::UpdateWhirlwind() {
             GatherAtOwner();
             P(1) *= 0.95f;
             int16_t& shown = objectCounters[0];
-            if (shown == 0) {
-                const int32_t alpha = shared_objects::Alpha(*this) + 10;
-                shared_objects::SetAlpha(*this, alpha > 245 ? 255 : alpha);
-                if (alpha > 245)
-                    shown = 1;
-            }
+            // 255 (fully shown) once above 245, read before this frame's gain of 10, as her orbiting
+            // stones have it: at 250 it shows 250 for a frame.
+            if (shown == 0 && FadeIn(10))
+                shown = 1;
             // Fully shown, it may fade from that very frame once its circle is small enough.
             if (shown == 1 && P(1) <= 75.0f && !Fade(15, false, Tint::kToRed))
                 return;

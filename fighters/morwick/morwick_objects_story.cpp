@@ -113,8 +113,9 @@ void MorwickObject::RunDisc() {
         step = 3;
     switch (step) {
         case 0: {
-            const int32_t alpha = shared_objects::Alpha(*this) + 40;
-            shared_objects::SetAlpha(*this, alpha > 215 ? 255 : alpha);
+            // 255 once above 215, read before this frame's gain of 40: 200 gains to 240, shown for a
+            // frame before the full 255.
+            FadeIn(40);
             scaleX = std::min(1.0f, scaleX + 0.1f);
             if (scaleY > 1.0f)
                 scaleY = std::max(1.0f, scaleY - 0.2f);

@@ -218,13 +218,8 @@ void MorwickObject::UpdateOrbitStone() {
                 BurstStone();
                 return;
             }
-            const int32_t alpha = shared_objects::Alpha(*this);
-            if (alpha > 245) {
-                shared_objects::SetAlpha(*this, 255);
+            if (FadeIn(10))
                 hitCounter = 1;
-            } else {
-                shared_objects::SetAlpha(*this, alpha + 10);
-            }
             // An orbiting stone ignores its contacts: it keeps circling and hitting.
             hitResult = 0;
             x = owner->x + static_cast<float>(direction) * CosDeg(-P(0)) * P(1);

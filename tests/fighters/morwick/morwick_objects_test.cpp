@@ -181,5 +181,53 @@ TEST_F(MorwickObjects, AStoryBulletThatHitsFadesInThatFrame) {
     EXPECT_EQ(bullet.colour >> 24, 245u);
 }
 
+// Her objects that fade in test for full before their gain: an alpha above 255 less the gain is set
+// to 255, a lower one gains. From 0, the disc of her taunt (40 a frame, full above 215) shows 240 for
+// a frame and 255 at its 7th; the gathering ring of her whirlwinds and the orbiting spark of her
+// final battle's commander (10, above 245) show 250 and 255 at their 26th, as her orbiting stones
+// do; her rising stones (20, from 236) show 240 and 255 at their 13th.
+TEST_F(MorwickObjects, ObjectsFadingInShowTheirLastGainForAFrameBeforeTheFull255) {
+    struct Row {
+        const char* what;
+        int16_t action;
+        float p0, p1, p2;
+        bool asChild;
+        int32_t lastGain;
+        int framesToFull;
+    };
+    const Row rows[] = {
+        {"taunt's disc", MorwickObject::kDisc, 0.0f, 0.0f, 0.0f, false, 240, 7},
+        {"whirlwinds' gathering ring", MorwickObject::kWhirlwind, 0.0f, 500.0f, 3.0f, false, 250, 26},
+        {"commander's orbiting spark", MorwickObject::kCommander, 0.0f, 500.0f, 1.0f, true, 250, 26},
+        {"orbiting stone", MorwickObject::kOrbitStone, 0.0f, 100.0f, 0.0f, false, 250, 26},
+        {"rising stone", MorwickObject::kRisingStones, 0.0f, 1.0f, 1.0f, false, 240, 13},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Morwick& m = Start();
+        m.SetAction(545);  // holds the rising stones
+        m.summonTimer = 600;  // holds the orbiting stones
+        MorwickObject* made = &SpawnOf(m, row.action, row.p0, row.p1, row.p2);
+        if (row.asChild) {
+            const float params[] = {row.p0, row.p1, row.p2};
+            made = static_cast<MorwickObject*>(
+                made->CreateChildObject(row.action, made->x, made->y, made->direction, 1, params, 3));
+            ASSERT_NE(made, nullptr);
+        }
+        MorwickObject& o = *made;
+        ASSERT_EQ(o.colour >> 24, 0u);
+        int frames = 0;
+        uint32_t before = 0;
+        while (o.alive != 0 && (o.colour >> 24) != 255u && frames < 60) {
+            before = o.colour >> 24;
+            o.Update();
+            ++frames;
+        }
+        ASSERT_NE(o.alive, 0);
+        EXPECT_EQ(frames, row.framesToFull);
+        EXPECT_EQ(before, static_cast<uint32_t>(row.lastGain));
+    }
+}
+
 }  // namespace
 }  // namespace morwick_test

@@ -352,9 +352,13 @@ bool MorwickObject::RunFallingBoulder() {
             vx = vy = 0.0f;
             const float launch = DiceF(70) + 10.0f;
             CreateAt(kPillarField, x, y, owner->storyObjectNext, launch, 1.0f);
-            owner->storyObjectNext += 1.0f;
+            // The boulders take the twelve slots 0..11 in turn, as her slot number is described
+            // (back to 0 after 11): "gains 1, back to 0 once it has passed 10" is read with the test
+            // before the gain, at 11; taken after it, slot 11 would never be used.
             if (owner->storyObjectNext > 10.0f)
                 owner->storyObjectNext = 0.0f;
+            else
+                owner->storyObjectNext += 1.0f;
             return true;
         }
         return false;

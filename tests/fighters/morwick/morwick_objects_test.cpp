@@ -229,5 +229,27 @@ TEST_F(MorwickObjects, ObjectsFadingInShowTheirLastGainForAFrameBeforeTheFull255
     }
 }
 
+// The falling boulders of her pillar field give their pillars the twelve slots 0..11 in turn: the
+// boulder landing with slot 10 next leaves 11 next, the one with 11 launches pillar 11 and leaves 0.
+TEST_F(MorwickObjects, TheFallingBouldersTakeAllTwelvePillarSlotsInTurn) {
+    struct Row {
+        float next;
+        float after;
+    };
+    for (const Row& row : {Row{0.0f, 1.0f}, Row{10.0f, 11.0f}, Row{11.0f, 0.0f}}) {
+        SCOPED_TRACE(row.next);
+        Morwick& m = Start();
+        m.storyObjectNext = row.next;
+        MorwickObject& boulder = SpawnOf(m, MorwickObject::kPillarField, 90.0f, 20.0f, 9.0f);
+        boulder.y = boulder.GetFloorHeight() + 10.0f;  // lands on its first frame
+        boulder.Update();
+        ASSERT_EQ(boulder.objectCounters[0], 2) << "landed";
+        const auto pillars = Objects(MorwickObject::kPillarField, 1);
+        ASSERT_EQ(pillars.size(), 1u);
+        EXPECT_EQ(pillars.front()->params[0], row.next);
+        EXPECT_EQ(m.storyObjectNext, row.after);
+    }
+}
+
 }  // namespace
 }  // namespace morwick_test

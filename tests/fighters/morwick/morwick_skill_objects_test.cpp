@@ -441,7 +441,7 @@ TEST_F(MorwickSkillObjects, TheTurretAndTheFallingBoulderEndTheirLastFrameInMoti
     turret.Update();
     EXPECT_FLOAT_EQ(turret.x, m.x + turret.objectValues[0] + lastVx * static_cast<float>(turret.direction));
 
-    m.storyObjectNext = 10.0f;
+    m.storyObjectNext = 11.0f;
     MorwickObject& boulder = Make(m, MorwickObject::kPillarField, 600.0f, 50.0f, 90.0f, 20.0f, 9.0f);
     for (int i = 0; i < 10 && boulder.objectCounters[0] == 0; ++i) {
         elapsed = boulder.sequenceElapsed;
@@ -450,7 +450,7 @@ TEST_F(MorwickSkillObjects, TheTurretAndTheFallingBoulderEndTheirLastFrameInMoti
     EXPECT_EQ(boulder.objectCounters[0], 2) << "landed";
     EXPECT_EQ(boulder.sequenceElapsed, elapsed) << "without a step";
     EXPECT_EQ(Objects(MorwickObject::kPillarField, 1).size(), 1u) << "a pillar launched";
-    EXPECT_EQ(m.storyObjectNext, 0.0f) << "the slots go round after 10";
+    EXPECT_EQ(m.storyObjectNext, 0.0f) << "the slots go round after 11";
 }
 
 }  // namespace

@@ -288,6 +288,8 @@ void MorwickObject::UpdatePillar() {
         case 8: {
             GroundMaskFollows();
             vy -= 0.5f;
+            // It falls by its speed, moved before the floor test as her thrown boulder is: it lands
+            // in the frame it reaches the floor or passes below it.
             shared_objects::Move(*this);
             const float floor = GetFloorHeight();
             if (y > floor)

@@ -1,6 +1,7 @@
 #include "script/scenario_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "battle/battle_state.h"
@@ -705,13 +706,16 @@ bool CScenarioData::RunAction(const std::string& name, int32_t code) {
         LogScriptProblem("scenario Action %d: no character is named \"%s\"", code, name.c_str());
         return false;
     }
-    NoteStep("action " + name + " " + std::to_string(code));
+    Character* fighter = character->slot == 0 || character->slot == 1 ? FighterIn(character->slot) : nullptr;
+    // Where the fighter stands when the action is given: what a scene's actions moved, as the
+    // program computed it, however few of its frames a loaded machine drew.
+    NoteStep("action " + name + " " + std::to_string(code) +
+             (fighter != nullptr ? " x " + std::to_string(static_cast<int32_t>(std::lround(fighter->x))) : ""));
     character->actionPending = true;
     character->actionCode = code;
     waiting = true;
     if (character->slot != 0 && character->slot != 1)
         return true;
-    Character* fighter = FighterIn(character->slot);
     character->actionPending = fighter != nullptr && fighter->HandleScenarioCommand(code);
     if (character->actionPending)
         return true;

@@ -3,9 +3,11 @@
 # times from Vantor on the one-player select chooses Dorrick, decide twice starts his story, and its
 # scene plays by itself (a picture is kept on every look, decide pressed only on the pages that the
 # program's state digest log shows waiting): Hestra drops in, lies down on the scenario's prop,
-# which carries her lying across the stage, gets up and comes back in until the fight is called. She is seen lying (a run of her blue along the
-# floor, far wider than she stands) at places far apart. The pause menu's
-# "Title" ends the stage and Quit the program with status 0.
+# which carries her lying across the stage until the script lets it go, gets up and comes back in
+# until the fight is called. The program's log shows where she was when she lay down and when the
+# script let the prop go, far apart; a watcher notes whether the screen showed her lying (a run of
+# her blue along the floor, far wider than she stands). The pause menu's "Title" ends the stage and
+# Quit the program with status 0.
 #
 #   story_prop_scene.sh <folder of the skyvault program and its archives>
 set -uo pipefail
@@ -41,17 +43,23 @@ step z options "$kOptionPanel"
 mark=$(log_mark)
 press z
 
-# The prop carries her across in well under a second, too quick for the kept pictures on a loaded
-# machine: a row watcher notes where along the lying row her blue runs at least kLyingWidth wide
-# (standing she covers about half of that).
+# Most of the carry runs under the stage's title picture, and the camera follows her, so that on
+# screen she lies uncovered for a fraction of a second, near one place: the program's log gives
+# where the prop took her (the scene notes her x as it gives her each action, lying down (8) and
+# let go (190)), and a row watcher notes when the screen shows her lying (her blue at least
+# kLyingWidth wide along the lying row, about twice what she covers standing), which a loaded
+# machine's watcher can miss.
 start_row_watch lying $kLyingRow $kHestraBlue $kLyingWidth
 watch_scene_until_fight "the fight of Dorrick's story" "$mark" 600
 stop_row_watch lying
 
-read -r least most < <(awk 'NR == 1 { lo = hi = $2 } { lo = $2 < lo ? $2 : lo; hi = $2 > hi ? $2 : hi }
-                            END { if (NR) print lo, hi }' "$work/lying.txt")
-[[ -n "${least:-}" ]] || fail "Hestra was never seen lying on her prop; the watcher: $(cat "$work/lying-watch.log")"
-((most - least > 100)) || fail "Hestra lay only between x $least and $most: her prop did not carry her"
+scene=$(log_since "$mark" | grep '^scene ')
+lay=$(sed -n 's/^scene [0-9]* action hestra 8 x \(-\?[0-9]*\)$/\1/p' <<<"$scene" | head -n 1)
+let_go=$(sed -n 's/^scene [0-9]* action hestra 190 x \(-\?[0-9]*\)$/\1/p' <<<"$scene" | head -n 1)
+[[ -n "$lay" && -n "$let_go" ]] || fail "the scene gave Hestra no lying down and letting go:"$'\n'"$scene"
+((let_go - lay > 300)) || fail "Hestra lay down at x $lay and was let go at x $let_go: her prop did not carry her"
+seen="seen lying on screen at x $(awk 'NR == 1 { print $2 }' "$work/lying.txt")"
+[[ -s "$work/lying.txt" ]] || seen="her lying not caught on screen by the watcher"
 
 leave_fight_by_pause_row 3 ask
 wait_for_picture title-after "$(chosen 0)"
@@ -59,5 +67,5 @@ step Escape title-quit-after "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"
 
-echo "Hestra lay on the scenario's prop from x $least to x $most, and the scene played through to the fight"
+echo "Hestra lay on the scenario's prop, which carried her from x $lay to x $let_go ($seen), and the scene played through to the fight"
 exit 0

@@ -318,10 +318,16 @@ run_scene_on() {
         lines=$(log_mark)
         ((lines != seen)) && seen=$lines deadline=$((SECONDS + 120))
         ((SECONDS < deadline)) || fail "the $name's scene stood still:"$'\n'"$(log_since "$mark" | grep -v '^frame ' | tail -n 20)"
-        ((kept > 0)) && shot && cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks++ % kept))).png"
+        if ((kept > 0)) && shot; then
+            cp "$work/shot.png" "$work/scene-$(printf '%03d' $((looks % kept))).png"
+            ((looks++))
+        fi
         # The scene's last step (a picture or a portrait that comes fully in or goes does so by
-        # itself, whatever the scene waits for).
-        last=$(log_since "$mark" | grep '^scene ' | grep -Ev '^scene [0-9]+ (picture|portrait) (in|out|gone) ' | tail -n 1)
+        # itself, whatever the scene waits for). A key the scene read is not a step: the result
+        # screen reads decide from its first frame but closes only once its grades have slid in,
+        # so a decide pressed while it fades in is read and passed over, and the screen still
+        # waits, to be pressed again two seconds later.
+        last=$(log_since "$mark" | grep '^scene ' | grep -Ev '^scene [0-9]+ ((picture|portrait) (in|out|gone) |key )' | tail -n 1)
         if [[ "$last" =~ ^scene\ [0-9]+\ (page\ |result$) ]] &&
             { [[ "$last" != "$page" ]] || (($(battle_seconds) >= pressed_at + 2)); }; then
             ((kept > 0)) || { shot && cp "$work/shot.png" "$work/$name-page-$((pages++ % 40)).png"; }

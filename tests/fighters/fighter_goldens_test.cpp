@@ -54,6 +54,9 @@ struct GoldenMatch {
     // their rules name, and only the card in front of the hand, so a card they never spend blocks
     // the hand for the rest of the match: these are cards the fighter's computer player spends.
     uint16_t cards[5];
+    // False for a fighter whose computer player spends no card outside a story's control: its golden
+    // checks no skill or spell card by design, and is not reported as skipped for it.
+    bool spendsCards = true;
 };
 
 // One line per registered fighter. The shared computer players spend 200, 201, 202, 205, 211 and
@@ -81,7 +84,7 @@ constexpr GoldenMatch kGoldenMatches[] = {
     {"elbrin", "clovan", 7, 3, 2, {200, 201, 205, 206, 207}},
     // Gorbul's computer player spends no card outside story control: the golden checks his frame,
     // his movement, his hurt actions and his computer player's draws.
-    {"gorbul", "clovan", 5, 3, 1, {200, 201, 205, 206, 207}},
+    {"gorbul", "clovan", 5, 3, 1, {200, 201, 205, 206, 207}, false},
 };
 
 // Far beyond a whole match between computer players.
@@ -246,9 +249,9 @@ TEST_P(FighterGolden, TheComputerMatchRunsThroughItsGoldenStates) {
     // should: reported as skipped (after the digest is checked), as for a fighter whose skills or
     // spell cards are still being built; once they are, choose cards or a seed that use them.
     std::string unused;
-    if (played.skillStarts == 0)
+    if (match->spendsCards && played.skillStarts == 0)
         unused = "no skill";
-    if (played.spellCardStarts == 0)
+    if (match->spendsCards && played.spellCardStarts == 0)
         unused += std::string(unused.empty() ? "" : " and ") + "no spell card";
     const auto skipIfUnused = [&] {
         if (!unused.empty())

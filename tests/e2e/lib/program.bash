@@ -467,15 +467,15 @@ launch_program() {
 # few frames apart. The program counts a tap shorter than a frame, but two taps of one key that
 # fall between the same two frames count once, and a menu takes one key a frame: on a busy
 # machine only the first key of several is sure to count. A script taps several keys at once
-# only where no picture shows the step between them, and otherwise uses step. Each tap's release
-# follows its press at once (no delay between them, where xdotool would sleep 12 ms and then wait
-# its turn on a loaded machine, holding the key meanwhile: a menu moves its cursor again under a
-# key held 30 frames).
+# only where no picture shows the step between them, and otherwise uses step. The screen reader
+# sends each tap's press and release in one write to the display: a key tool started for each tap
+# sends them apart, and a loaded machine that stops it between the two holds the key meanwhile (a
+# menu moves its cursor again under a key held 30 frames). xdotool taps when the reader cannot.
 press() {
     xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
     local key
     for key in "$@"; do
-        xdotool key --clearmodifiers --delay 0 "$key"
+        ask_reader tap "$key" && [[ "$reader_answer" == ok ]] || xdotool key --clearmodifiers --delay 0 "$key"
         sleep 0.15
     done
 }

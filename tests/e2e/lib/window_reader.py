@@ -9,6 +9,9 @@ a screenshot costs no program start. One request a line on standard input, one a
                                separated by "|"; "fail" before any grab or outside it
     digest <window>            a digest of the window's pixels (the last grab is kept); "fail" when
                                it cannot be read
+    tap <key>                  presses and releases the key (xdotool's names: z, Down, Escape ...)
+                               on the window that has the keyboard, the two in one write to the
+                               display, so that no wait between them can hold the key; "ok" or "fail"
 
 A request may start with a tag, "#<word>", which its answer then starts with too.
 
@@ -89,6 +92,32 @@ class Display:
         else:
             raise SystemExit("window_reader: cannot open the display")
         self.root = x.XDefaultRootWindow(self.display)
+
+    def tap(self, name):
+        """Presses and releases the key of that name (as xdotool names keys) through the XTEST
+        extension, both in one write to the display: "ok", or "fail <why>"."""
+        if not hasattr(self, "xtst"):
+            try:
+                self.xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
+            except OSError:
+                self.xtst = None
+            if self.xtst is not None:
+                self.xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+                self.x.XStringToKeysym.restype = ctypes.c_ulong
+                self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+                self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
+                self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+                self.x.XFlush.argtypes = [ctypes.c_void_p]
+        if self.xtst is None:
+            return "fail no XTEST library"
+        keysym = self.x.XStringToKeysym(name.encode())
+        code = self.x.XKeysymToKeycode(self.display, keysym) if keysym else 0
+        if not code:
+            return "fail no key " + name
+        self.xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.x.XFlush(self.display)
+        return "ok"
 
     def geometry(self, window):
         root = ctypes.c_ulong()
@@ -276,6 +305,8 @@ def main():
                     last = got
                     write_png(words[2], *got)
                     answer = "ok"
+            elif words and words[0] == "tap" and len(words) == 2:
+                answer = display.tap(words[1])
             elif words and words[0] == "pixels" and last is not None and len(words) % 2 == 1:
                 width, height, rgb = last
                 colours = []

@@ -395,14 +395,16 @@ shows_within() {
     done
     return 1
 }
-# On a screen that moves all the time: waits (up to 30 s each) until the window has shown three
-# new pictures, so the program has read its keys at least once since this was called.
+# On a screen that moves all the time: waits until the window has shown three new pictures, so the
+# program has read its keys at least once since this was called; up to two minutes for each (a
+# loaded machine can leave the program without a turn for seconds), the window standing still
+# that long fails the script.
 wait_for_frames() {
     local before now deadline i
     ask_reader digest "$wid"
     before="$reader_answer"
     for i in 1 2 3; do
-        deadline=$((SECONDS + 30))
+        deadline=$((SECONDS + 120))
         while :; do
             ((SECONDS < deadline)) || fail "the window stood still"
             ask_reader digest "$wid"

@@ -16,14 +16,25 @@ using enum StickY;
 
 // ---- Stage 2: follow-ups of the fighter's own attacks ----
 
-// The dash: the roll is set once per dash (far dashes roll), then a close attack out of it.
-void DashFollowUp(Frame& f) {
+// The dash: the roll is set once per dash (far dashes roll), then a close attack out of it. Its
+// rows push the stick forward and write the stick's y as given.
+void DashAttacks(Frame& f, StickY stickY) {
     if (f.dX < 220 && R(1000) <= 84 && f.dY < 50)
-        f.Press(kA, kForward, kLevel);
+        f.Press(kA, kForward, stickY);
     else if (f.dX >= 150 && f.dX <= 300 && f.dY < 50 && R(1000) < 50)
-        f.Press(kB, kForward, kLevel);
+        f.Press(kB, kForward, stickY);
     else if (f.dX >= 250 && f.dX <= 300 && f.dY > 50 && f.dY < 150 && R(1000) < 50)
-        f.Press(kC, kForward, kLevel);
+        f.Press(kC, kForward, stickY);
+}
+
+// A's rows name the stick's x alone: its y stays as it was.
+void DashFollowUp(Frame& f) {
+    DashAttacks(f, kUnchanged);
+}
+
+// Where "forward" is the whole stick, the rows level it.
+void DashFollowUpLevel(Frame& f) {
+    DashAttacks(f, kLevel);
 }
 
 bool WallAhead(const Frame& f) {
@@ -416,8 +427,9 @@ const PlayerRules& RulesA() {
 }
 
 const PlayerRules& RulesAWithRisingLines() {
-    static constexpr PlayerRules kRules = {DashFollowUp, HasFollowUps, AttackFollowUp, NeutralGameWithRisingLines,
-                                           ChooseRow};
+    static constexpr PlayerRules kRules = {
+        DashFollowUpLevel, HasFollowUps, AttackFollowUp, NeutralGameWithRisingLines, ChooseRow, kUnchanged,
+    };
     return kRules;
 }
 

@@ -17,13 +17,14 @@ using enum StickY;
 
 // ---- Stage 2: follow-ups of the fighter's own attacks ----
 
+// The rows name the stick's x alone: its y stays as it was.
 void DashFollowUp(Frame& f) {
     if (f.dX < 220 && R(1000) <= 84 && f.dY < 50)
-        f.Press(kA, kForward, kLevel);
+        f.Press(kA, kForward, kUnchanged);
     else if (f.dX >= 200 && f.dX <= 500 && f.dY < 80 && R(1000) < 50)
-        f.Press(kB, kForward, kLevel);
+        f.Press(kB, kForward, kUnchanged);
     else if (f.dX <= 350 && f.dY < 150 && R(1000) < 50)
-        f.Press(kC, kForward, kLevel);
+        f.Press(kC, kForward, kUnchanged);
 }
 
 bool FrontCardIn(const Frame& f, std::initializer_list<int32_t> ids) {

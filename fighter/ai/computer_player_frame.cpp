@@ -130,6 +130,8 @@ void Frame::SetStick(StickX stickX, StickY stickY) {
         case StickY::kAim50:
             self.stickY = angle <= -50 ? 1 : 0;
             break;
+        case StickY::kUnchanged:
+            break;
     }
 }
 
@@ -155,7 +157,7 @@ void RunComputerPlayer(CharacterEx& fighter, const PlayerRules& rules) {
     }
     if (frame.Memory(kPlan) == 0 && frame.OpenNeutralGame())
         rules.neutralGame(frame);
-    RunMovementPlan(frame, rules.chooseRow);
+    RunMovementPlan(frame, rules);
 }
 
 }  // namespace computer_player

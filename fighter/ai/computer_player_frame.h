@@ -23,8 +23,9 @@ enum Counter : int {
 enum Button : int { kA = 0, kB = 1, kC = 2, kD = 3, kCardButton = 5 };
 enum class StickX { kNeutral, kForward, kBack };
 // Aim, Aim20 and Aim50 hold the stick down when the opponent lies 30, 20 or 50 degrees or more
-// below the facing.
-enum class StickY { kLevel, kDown, kUp, kAim, kAim20, kAim50 };
+// below the facing. Unchanged is a row that names the stick's x alone: its y stays as it was, since
+// a row writes only the inputs it names and the stick is not cleared between frames.
+enum class StickY { kLevel, kDown, kUp, kAim, kAim20, kAim50, kUnchanged };
 
 // Motion-command bits the players send.
 inline constexpr uint32_t k236B = 0x2;
@@ -107,6 +108,9 @@ struct PlayerRules {
     void (*attackFollowUp)(Frame& frame);
     void (*neutralGame)(Frame& frame);  // once it goes on
     const PlanRow* (*chooseRow)(const Frame& frame);
+    // What the back dash plan writes to the stick's y: level in the shared players' table, the
+    // y left alone where a fighter's own table names the stick's x alone for it.
+    StickY backDashStickY = StickY::kLevel;
 };
 
 // One call: the prologue, the follow-ups of the action, the neutral game while no plan runs and

@@ -287,14 +287,14 @@ const PlanRow& PlanRowFor(PlanSituation situation, PlanDistance distance) {
 
 const PlanRow kBothGroundedMiddleRowB = {kBothGroundedMiddleB, 10};
 
-void RunMovementPlan(Frame& frame, PlanRowChooser chooseRow) {
+void RunMovementPlan(Frame& frame, const PlayerRules& rules) {
     CharacterEx& self = frame.self;
     const int16_t plan = frame.Memory(kPlan);
     switch (plan) {
         case kPlanNone:
             if (frame.Memory(kPlanTimer) > 0)
                 return;
-            ChoosePlan(frame, chooseRow);
+            ChoosePlan(frame, rules.chooseRow);
             return;
         case 1:
         case 2:
@@ -330,7 +330,7 @@ void RunMovementPlan(Frame& frame, PlanRowChooser chooseRow) {
             EndUnlessIn(frame, kActionDashForward, kActionAirDashForward);
             return;
         case 10:
-            frame.SetStick(StickX::kBack, StickY::kLevel);
+            frame.SetStick(StickX::kBack, rules.backDashStickY);
             self.movementCommands = DashCommand(frame, false);
             EndUnlessIn(frame, kActionDashBack, kActionAirDashBack);
             return;

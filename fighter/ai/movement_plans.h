@@ -89,6 +89,6 @@ extern const PlanRow kBothGroundedMiddleRowB;
 using PlanRowChooser = const PlanRow* (*)(const Frame& frame);
 
 // The last stage of every call: runs the current plan, ends it, or chooses a new one.
-void RunMovementPlan(Frame& frame, PlanRowChooser chooseRow);
+void RunMovementPlan(Frame& frame, const PlayerRules& rules);
 
 }  // namespace computer_player

@@ -31,23 +31,18 @@ constexpr uint32_t kHighJumpUpCommand = 0x4;  // "N08"
 // ---- The dash ----
 
 // The stick goes forward, its y stays as it was.
-void PressForward(Frame& f, computer_player::Button button) {
-    f.self.buttons[button] = 2;
-    f.self.stickX = f.self.direction;
-}
-
 void DashFollowUp(Frame& f) {
     const int32_t dx = f.dX;
     const int32_t dy = f.dY;
     if (dx < 220) {
         if (R(1000) < 100 && dy < 50)
-            PressForward(f, kA);
+            f.Press(kA, kForward, kUnchanged);
         return;
     }
     if (dx >= 400 && dx <= 600 && dy < 80 && R(1000) < 50)
-        return PressForward(f, kB);
+        return f.Press(kB, kForward, kUnchanged);
     if (dx >= 500 && dx <= 650 && dy == 0 && R(1000) < 30)
-        PressForward(f, kC);
+        f.Press(kC, kForward, kUnchanged);
 }
 
 // ---- The normals and shots: one row of windows per move, keyed by the move's roll ----

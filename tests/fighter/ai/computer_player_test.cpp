@@ -126,6 +126,45 @@ TEST_P(SharedFixture, ADashTowardTheRightIsABackDashWhenFacingLeft) {
     }
 }
 
+// A dash's attack rows name the stick's x alone: a stick held down before the dash stays down.
+struct DashAttackCase {
+    const char* name;
+    bool playerB;
+    int32_t dX;
+    float opponentY;
+    std::vector<ai_test::Want> attackDraws;  // after the frame roll
+    const char* inputs;
+};
+
+TEST_P(SharedFixture, TheDashsAttacksPushTheStickForwardAndLeaveItsHeight) {
+    using ai_test::Below;
+    using ai_test::NotBelow;
+    const DashAttackCase cases[] = {
+        {"A close: A", false, 150, 0.0f, {Below(85)}, "+1 +1 | 2 0 0 0 0 0 | 0 0"},
+        {"A at 250: B", false, 250, 0.0f, {Below(50)}, "+1 +1 | 0 2 0 0 0 0 | 0 0"},
+        {"A at 280 with the opponent 100 up: C", false, 280, 100.0f, {Below(50)}, "+1 +1 | 0 0 2 0 0 0 | 0 0"},
+        {"B close: A", true, 150, 0.0f, {Below(85)}, "+1 +1 | 2 0 0 0 0 0 | 0 0"},
+        {"B at 300: B", true, 300, 0.0f, {Below(50)}, "+1 +1 | 0 2 0 0 0 0 | 0 0"},
+        {"B at 300, the B draw missed: C", true, 300, 0.0f, {NotBelow(50), Below(50)}, "+1 +1 | 0 0 2 0 0 0 | 0 0"},
+    };
+    HoldOutsidePlan();
+    self.action = 200;
+    for (const DashAttackCase& c : cases) {
+        if (c.playerB != PlayerB())
+            continue;
+        SCOPED_TRACE(c.name);
+        Place(400.0f, 0.0f, 1, 400.0f + static_cast<float>(c.dX), c.opponentY);
+        self.fighterCounters[0] = 60;
+        self.stickX = 0;
+        self.stickY = 1;
+        std::vector<ai_test::Want> wants = {ai_test::Any(1000)};
+        wants.insert(wants.end(), c.attackDraws.begin(), c.attackDraws.end());
+        SeedRandom(ai_test::SeedFor(wants));
+        EXPECT_EQ(Run(PlayerB()), wants.size());
+        EXPECT_EQ(Inputs(), c.inputs);
+    }
+}
+
 TEST_P(SharedFixture, JumpPlansHoldUntilAirborneThenPause) {
     self.fighterCounters[1] = 3;
     self.fighterCounters[2] = -5;

@@ -113,6 +113,28 @@ TEST_F(ComputerPirrel, CloseByHerOpenGamePressesAOrADown) {
     }
 }
 
+// Her table words the stick apart from the shared player's: the dash's attacks push the whole
+// stick forward, so a stick held down before the dash comes up level, while her back dash names
+// the stick's x alone and leaves it down.
+TEST_F(ComputerPirrel, HerDashAttacksLevelTheStickAndHerBackDashLeavesItsHeight) {
+    Place(400.0f, 0.0f, 1, 520.0f, 0.0f);
+    HoldOutsidePlan();
+    self.action = 200;
+    self.fighterCounters[kRoll] = 60;
+    self.stickY = 1;
+    RunWith({Any(1000), Below(85)});
+    EXPECT_EQ(Inputs(), "+1 +0 | 2 0 0 0 0 0 | 0 0");
+
+    self.action = 201;
+    self.fighterCounters[kRoll] = 0;
+    self.fighterCounters[kPlan] = 10;
+    self.fighterCounters[kCountdown] = 20;
+    self.stickY = 1;
+    RunWith({Any(1000)});
+    EXPECT_EQ(Inputs(), "-1 +1 | 0 0 0 0 0 0 | 2 0");
+    EXPECT_EQ(self.fighterCounters[kPlan], 10);
+}
+
 // Rows of her plan chooser with both on the ground 80 apart (facing away, so the open game only
 // rolls): 0..9 the jump straight up, 50..74 the walk away for 15..44 frames, 90 and above a wait
 // of 0..9 frames.

@@ -118,7 +118,7 @@ fight_as_drummel() {
 
 leave_to_title_and_quit() {
     leave_fight_by_pause_row 3 ask
-    wait_for_picture title-after-match "$(chosen 2)"
+    wait_for_picture title-after-match "$(chosen 2)" "$kTitleSky"
     step Escape title-quit "$(chosen 11)"
     press z
     expect_clean_exit "decide on Quit"

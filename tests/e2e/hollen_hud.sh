@@ -60,7 +60,7 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended during the glide:"$'\n'"$(
 wait_for_picture gauges-after-the-glide "${kGauges[@]}"
 
 leave_fight_by_pause_row 3 ask
-wait_for_picture title-after-match "$(chosen 2)"
+wait_for_picture title-after-match "$(chosen 2)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

@@ -57,7 +57,7 @@ wait_for_picture select-menu-again "$kSelectMenu"
 press x
 wait_until_gone select-menu-again "$kSelectMenu"
 wait_for_picture select-after-key-config "${kSelect[@]}"
-step Escape title-after-select "$(chosen 3)"
+step Escape title-after-select "$(chosen 3)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

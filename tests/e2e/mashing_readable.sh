@@ -116,7 +116,7 @@ expect_readable practice
 escape_to_battle_menu practice-menu "21 240 $kGold" "618 240 $kGold"
 step Up practice-title-row "100 $((64 + 38 * 9)) 66 52 25"
 press z
-wait_for_picture title-after-practice "$(chosen 5)"
+wait_for_picture title-after-practice "$(chosen 5)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

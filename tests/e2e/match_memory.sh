@@ -63,7 +63,7 @@ for played in $(seq 1 "$kMatches"); do
     # leaves (its buffers grown to its busiest frame) follows what was played, not the clock.
     wait_battle_seconds 4
     leave_fight_by_pause_row 3 ask
-    wait_for_picture "title-after-match-$played" "$(chosen 2)"
+    wait_for_picture "title-after-match-$played" "$(chosen 2)" "$kTitleSky"
     heap=$(heap_after_match_kb "$played") || exit 1
     now=$(resident_kb)
     echo "after match $played: heap $heap kB, $now kB resident"

@@ -43,10 +43,10 @@ step Left sibling-track "$(track_chosen 0 2)"
 press z
 wait_for_frames
 kill -0 "$pid" 2>/dev/null || fail "the program ended after playing a track:"$'\n'"$(cat "$log")"
-step x title-after-room "$(chosen 7)"
+step x title-after-room "$(chosen 7)" "$kTitleSky"
 step z music-room-again "${kRoom[@]}" "$(track_chosen 0 0)"
 [[ "$(first_row music-room-again)" != "$unheard" ]] || fail "the title music, heard now, still shows no title"
-step x title-after-second-visit "$(chosen 7)"
+step x title-after-second-visit "$(chosen 7)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

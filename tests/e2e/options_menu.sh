@@ -53,7 +53,7 @@ open_options() {
     step z "options-$1" "$kPanel" "$(chip 0 1 "$kChosen")" "$(chip 0 0 "$kDimmed")" "$(row_chosen 0)"
 }
 quit_from_title() {
-    wait_for_picture "title-after-options-$1" "$(chosen 10)"
+    wait_for_picture "title-after-options-$1" "$(chosen 10)" "$kTitleSky"
     step Escape "title-quit-$1" "$(chosen 11)"
     press z
     expect_clean_exit "decide on Quit ($1)"

@@ -66,7 +66,7 @@ step Right weather-set "$kFirstWeather"
 step Up first-row "$(practice_row 0)"
 step Up title-row "$(practice_row 9)"
 press z
-wait_for_picture title-after-practice "$(chosen 5)"
+wait_for_picture title-after-practice "$(chosen 5)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

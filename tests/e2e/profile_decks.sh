@@ -114,7 +114,7 @@ wait_for_picture fighter-tiles-again "${kFighterTiles[@]}"
 # Cancel through the tiles, the picker and the menu back to the title.
 taps x x
 wait_for_picture profile-menu-closing "${kProfileMenu[@]}" "$(row_chosen 0)"
-step x title-after-profiles "$(chosen 9)"
+step x title-after-profiles "$(chosen 9)" "$kTitleSky"
 
 # Versus computer with the new profile for 1P.
 move_menu Down 9 2 title-versus

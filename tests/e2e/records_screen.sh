@@ -38,7 +38,7 @@ step z records "${kRecords[@]}" "$kFirstLine" "${kPlates[@]}" "$kHollenFigure"
 press z
 wait_for_frames
 wait_for_picture records-after-decide "${kRecords[@]}" "$kFirstLine"
-step x title-after-records "$(chosen 8)"
+step x title-after-records "$(chosen 8)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

@@ -77,7 +77,7 @@ step z replay-menu-empty "${kSeat[@]}" "$(row_chosen 0)" "$kListCaption"
 press z
 wait_for_frames
 wait_for_picture replay-menu-empty-play "${kSeat[@]}" "$(row_chosen 0)"
-step x title-after-empty-replays "$(chosen 6)"
+step x title-after-empty-replays "$(chosen 6)" "$kTitleSky"
 move_menu Up 6 2 title-versus
 step z character-select "${kSelect[@]}"
 select_fighters_and_fight
@@ -95,7 +95,7 @@ until (($(replays) == 1)); do
     ((SECONDS < deadline)) || fail "no replay file after Yes"
     sleep 0.1
 done
-step z title-after-match "$(chosen 2)"
+step z title-after-match "$(chosen 2)" "$kTitleSky"
 
 # The replay menu: play the one replay.
 move_menu Down 2 6 title-replays
@@ -171,7 +171,7 @@ cp "$work/shot.png" "$work/deleted.png"
 (($(replays) == 0)) || fail "the replay is still there after deleting it"
 press z
 wait_until_gone deleted-notice "${kDialog[@]}"
-step Escape title-after-replays "$(chosen 6)"
+step Escape title-after-replays "$(chosen 6)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

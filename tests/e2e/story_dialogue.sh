@@ -75,7 +75,7 @@ awk '/^state round-call / { exit 1 } /^scene [0-9]+ portrait out / { out++ } out
 echo "the talk closed in $((out - key)) frames after the key: $(grep -E 'portrait out|round-call' <<<"$scene" | tr '\n' ';')"
 wait_for_picture story-fight "${kStoryFight[@]}"
 leave_fight_by_pause_row 3 ask
-wait_for_picture title-after-story "$(chosen 0)"
+wait_for_picture title-after-story "$(chosen 0)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

@@ -78,7 +78,7 @@ wait_for_picture cards-won "${kResultPanel[@]}"
 press z
 wait_for_picture replay-question "${kDialog[@]}" "$kNoChosen"
 press z
-wait_for_picture title-after "$(chosen 0)"
+wait_for_picture title-after "$(chosen 0)" "$kTitleSky"
 wait_for_frames
 step Escape title-quit "$(chosen 11)"
 press z

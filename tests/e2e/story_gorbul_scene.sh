@@ -40,7 +40,7 @@ press z
 watch_scene_until_fight "the fight against Gorbul" "$mark" 400
 
 leave_fight_by_pause_row 3 ask
-wait_for_picture title-after "$(chosen 0)"
+wait_for_picture title-after "$(chosen 0)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

@@ -76,7 +76,7 @@ cp "$work/shot.png" "$work/story-time-up.png"
 # without saving, back at the one-player select with the fighter kept.
 leave_fight_by_pause_row 2 ask
 wait_for_picture story-select-again "$kVantorStand" "$kChosenRow" "$kModeTitle"
-step x title-after-story "$(chosen 0)"
+step x title-after-story "$(chosen 0)" "$kTitleSky"
 
 step Down title-arcade "$(chosen 1)"
 step z arcade-select "$kVantorStand" "$kChosenRow" "$kModeTitle"
@@ -86,7 +86,7 @@ press z
 wait_for_picture arcade-fight "${kStoryFight[@]}"
 # The pause menu's "Title" leads straight to the title: arcade records no replay, so nothing asks.
 leave_fight_by_pause_row 3
-wait_for_picture title-after-arcade "$(chosen 1)"
+wait_for_picture title-after-arcade "$(chosen 1)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

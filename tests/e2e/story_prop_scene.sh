@@ -62,7 +62,7 @@ seen="seen lying on screen at x $(awk 'NR == 1 { print $2 }' "$work/lying.txt")"
 [[ -s "$work/lying.txt" ]] || seen="her lying not caught on screen by the watcher"
 
 leave_fight_by_pause_row 3 ask
-wait_for_picture title-after "$(chosen 0)"
+wait_for_picture title-after "$(chosen 0)" "$kTitleSky"
 step Escape title-quit-after "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

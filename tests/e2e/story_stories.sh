@@ -61,7 +61,7 @@ wait_for_picture story-select-again "$kQuessaBody" "$kChosenRow" "$kModeTitle"
 step Down story-select-lirrow "$kLirrowBody" "$kChosenRow" "$kModeTitle"
 play_to_first_fight lirrow "$kLirrowSky"
 leave_fight_by_pause_row 3 ask
-wait_for_picture title-after-stories "$(chosen 0)"
+wait_for_picture title-after-stories "$(chosen 0)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

@@ -61,7 +61,7 @@ play_story_to_first_fight() {
     [[ -z "$sky" ]] || expect_stage_title "$name-stage-title" "$mark"
     decide_through_scene "$name-fight" "$mark"
     leave_fight_by_pause_row 3 ask
-    wait_for_picture "$name-title-after" "$(chosen 0)"
+    wait_for_picture "$name-title-after" "$(chosen 0)" "$kTitleSky"
     step Escape "$name-title-quit" "$(chosen 11)"
     press z
     expect_clean_exit "decide on Quit"

@@ -106,7 +106,7 @@ press alt+Return
 wait_for_picture windowed-again "${kSelect[@]}"
 [[ "$(identify -format %wx%h "$work/windowed-again.png")" == "640x480" ]] || fail "the window did not come back"
 
-step Escape title-after-match "$(chosen 2)"
+step Escape title-after-match "$(chosen 2)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

@@ -35,7 +35,7 @@ step Up pause-last-row "$(pause_row 4)"
 press z
 # The question shows its answers under the text (No highlighted); the notice after it does not.
 save_replay
-step z title-after-match "$(chosen 3)"
+step z title-after-match "$(chosen 3)" "$kTitleSky"
 replays=$(find "$work/game/replay" -name '*.rep' 2>/dev/null | wc -l)
 ((replays == 1)) || fail "$replays replay files after saving one"
 

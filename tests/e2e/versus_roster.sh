@@ -118,7 +118,7 @@ select_fighters_and_fight 9 15
 
 # The pause menu's "Title" row asks about the replay; No leaves for the title.
 leave_fight_by_pause_row 3 ask
-wait_for_picture title-after-match "$(chosen 2)"
+wait_for_picture title-after-match "$(chosen 2)" "$kTitleSky"
 step Escape title-quit "$(chosen 11)"
 press z
 expect_clean_exit "decide on Quit"

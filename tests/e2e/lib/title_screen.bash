@@ -12,6 +12,9 @@ readonly kVantorBody="150 300 48 48 64"
 # The menu takes keys from the frame it has slid in: a title entered again (back from a mode) slides
 # its menu in over 16 frames and drops the keys of the first 15, whose pictures already show the bar
 # a few pixels further in, so a press that follows this picture is one the menu reads.
+# A wait for the title after leaving another screen names the title's sky (kTitleSky) beside the
+# bar: the one-player select's chosen row is framed in gold over the first row's point too, and a
+# picture of the select taken before the title came back passed for it.
 chosen() { echo "599 $((220 + 20 * $1)) $kGold"; }
 # move_menu <key> <from row> <to row> <name>: taps Up or Down one at a time from row to row (the
 # menu wraps), waiting for the highlight on each row in between.

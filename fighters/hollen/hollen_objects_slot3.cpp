@@ -547,6 +547,9 @@ void HollenObject::UpdateBuriedTrap() {
                 objectCounters[4] = 0;
                 hitResult = 0;
             }
+            // Rising is read as moving up: at the top of the rise, where a whole eruption speed
+            // (20, 25, 30, 35) comes down to exactly 0, the body is no longer rising and takes the
+            // falling pull of 0.35.
             if (objectCounters[1] == 1)
                 vy -= vy > 0.0f ? 1.0f : 0.35f;
             if (y < floor - 200.0f) {

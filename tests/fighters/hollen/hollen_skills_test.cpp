@@ -320,5 +320,27 @@ TEST_F(HollenSkillObjects, TheBandsRunTheirWaysOnInOneFrame) {
     EXPECT_FLOAT_EQ(band.scaleY, std::min(2.0f, scaleY + 0.1f) * 0.95f);
 }
 
+// The erupting trap (827 in sequence 4), above the floor, slows by 1 a frame while it moves up and
+// by 0.35 once it does not: a speed that comes down to exactly 0 at the top takes the 0.35.
+TEST_F(HollenSkillObjects, TheEruptingTrapTakesTheFallingPullFromASpeedOf0) {
+    struct Case {
+        float speed;
+        float after[3];
+    };
+    for (const Case& c : {Case{2.0f, {1.0f, 0.0f, -0.35f}}, Case{1.5f, {0.5f, -0.5f, -0.85f}}}) {
+        SCOPED_TRACE(c.speed);
+        Hollen& h = Start();
+        dummy->x = 1200.0f;
+        h.SpawnObject(HollenObject::kBuriedTrap, 500.0f, 300.0f, 1, 1, 0.0f, 0.0f, 4.0f);
+        HollenObject& trap = *Objects(HollenObject::kBuriedTrap, 4).front();
+        trap.vy = c.speed;
+        for (const float expected : c.after) {
+            trap.Update();
+            ASSERT_NE(trap.alive, 0);
+            EXPECT_FLOAT_EQ(trap.vy, expected);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hollen_test

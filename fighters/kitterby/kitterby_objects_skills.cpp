@@ -307,6 +307,9 @@ void KitterbyObject::UpdateMine() {
             SetSequence(1);
             return;
         }
+        // "From its 45th frame on" read as a frame count of 45 or more, as her blast's "third
+        // frame" is a count above 2: a mine that lands (its landing frame already counts 1) looks
+        // out and hops again 45 frames after it landed.
         if (sequenceElapsed >= 45) {
             const Character* opponent = target;
             const bool down = opponent != nullptr && (opponent->IsInAction95To99() || (opponent->action >= 197 &&

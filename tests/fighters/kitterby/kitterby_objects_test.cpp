@@ -257,5 +257,24 @@ TEST_F(KitterbyObjectTimes, AnObjectActsOnceMoreThanItsFramesHavePassed) {
     }
 }
 
+// A mine (811) that lands with no opponent near hops again on the 45th frame after the one it
+// landed on, neither a frame sooner nor later.
+TEST_F(KitterbyObjectTimes, ALandedMineHopsAgain45FramesLater) {
+    Kitterby& f = Start();
+    dummy->x = 1200.0f;
+    CharacterObjectExBase* made = f.SpawnObject(811, 600.0f, 0.0f, 1, 1, 0.0f, 0.0f, 1.0f);
+    ASSERT_NE(made, nullptr);
+    made->Update();
+    ASSERT_EQ(made->sequenceIndex, 0) << "landed";
+    int frames = 0;
+    while (made->alive != 0 && made->sequenceIndex == 0 && frames < 100) {
+        made->Update();
+        ++frames;
+    }
+    ASSERT_NE(made->alive, 0);
+    EXPECT_EQ(made->sequenceIndex, 1);
+    EXPECT_EQ(frames, 45);
+}
+
 }  // namespace
 }  // namespace kitterby_test

@@ -156,6 +156,9 @@ void UpdateStreamOrb(DorrickObject& o) {
         AddScale(o, 0.05f);
     } else {
         o.hitCounter = 0;
+        // Read as one branch a frame, on green as the frame finds it: the frame that brings green
+        // below 10 does not fade yet, so the orb reddens for its whole 25 frames (255 down to 5)
+        // and only then fades by 10 a frame, as its life is told.
         if (o.Channel(DorrickObject::kGreen) >= 10) {
             o.LowerChannel(DorrickObject::kGreen, 10);
             o.LowerChannel(DorrickObject::kBlue, 10);

@@ -363,6 +363,10 @@ NimbelObject* Large(NimbelObject& o) {
     return static_cast<NimbelObject*>(o.parentObject);
 }
 
+// A ring striker knocked away takes itself off his count of ring strikers. Each one added itself
+// once at its making and is knocked away at most once, and his reset ends them with the count, so
+// the count never goes below 0 by these rules; the floor at 0 only guards it (below 0 his computer
+// player would call the ring beyond its limit).
 void KnockAway(NimbelObject& o) {
     if (o.fighter != nullptr)
         o.fighter->storyObjectCount = static_cast<int16_t>(std::max(0, o.fighter->storyObjectCount - 1));

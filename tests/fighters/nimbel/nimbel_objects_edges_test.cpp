@@ -2,7 +2,8 @@
 // two) with a value exactly on the edge its rule names, and again a hair past it, and checks
 // which side the rule took. Distances of exactly 20 (home), 35 (chaining), 75 (the story dive)
 // and 200 (the walker's jump), a fall speed of exactly 0, an orbit angle of exactly 180, counters
-// equal to their limits and alphas equal to their fade steps.
+// equal to their limits, a count of ring strikers at its floor of 0 and alphas equal to their fade
+// steps.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,7 +25,7 @@ struct NimbelObjectEdges : NimbelFixture {
 struct EdgeCase {
     const char* rule;
     // Runs the case with the value on the edge (`past` false) or a hair beyond it (true) and
-    // reports whether the rule took its branch.
+    // reports whether the rule took its branch (or, for a bound, whether the value ended on it).
     std::function<bool(NimbelObjectEdges&, bool past)> run;
     bool onEdge;
     bool pastEdge;
@@ -61,8 +62,8 @@ const EdgeCase kEdgeCases[] = {
     {"the story dive strikes within 75 of the point above the opponent, exactly 75 included",
      [](NimbelObjectEdges& t, bool past) {
          const Character& opponent = *t.dummy;
-         NimbelObject* striker = t.Spawn(900, opponent.x - 75.0f - (past ? 0.5f : 0.0f), opponent.y + 100.0f, 1,
-                                         0.0f, 0.0f, 4.0f);
+         NimbelObject* striker =
+             t.Spawn(900, opponent.x - 75.0f - (past ? 0.5f : 0.0f), opponent.y + 100.0f, 1, 0.0f, 0.0f, 4.0f);
          striker->Update();
          return !t.Objects(902, 2).empty();
      },
@@ -70,8 +71,7 @@ const EdgeCase kEdgeCases[] = {
     {"the lobbed burst striker bursts by the opponent only while falling: a y speed of 0 is not",
      [](NimbelObjectEdges& t, bool past) {
          const Character& opponent = *t.dummy;
-         NimbelObject* striker =
-             t.Spawn(816, opponent.x, opponent.y + 100.0f, 1, 0.0f, past ? -0.5f : 0.0f, 0.0f);
+         NimbelObject* striker = t.Spawn(816, opponent.x, opponent.y + 100.0f, 1, 0.0f, past ? -0.5f : 0.0f, 0.0f);
          striker->Update();
          return !t.Objects(816, 2).empty();
      },
@@ -116,6 +116,15 @@ const EdgeCase kEdgeCases[] = {
          return striker->objectCounters[1] > 0;
      },
      false, true},
+    {"a ring striker knocked away takes itself off his count, which ends at 0 from 1 and stays at 0 from 0",
+     [](NimbelObjectEdges& t, bool past) {
+         Nimbel& n = *t.nimbel;
+         n.storyObjectCount = past ? 1 : 0;
+         NimbelObject* ring = t.Spawn(910, 500.0f, 200.0f, 1, 0.0f, 0.0f, 4.0f);  // no large striker
+         ring->Update();
+         return ring->sequenceIndex == 5 && n.storyObjectCount == 0;
+     },
+     true, true},
     {"a shot's flash ends once its alpha is 10 or less",
      [](NimbelObjectEdges& t, bool past) {
          NimbelObject* flash = t.Spawn(901, 600.0f, 300.0f, 1, 0.0f, 0.0f, 7.0f);

@@ -507,8 +507,9 @@ bool DrummelObject::RunSwarmCore() {
         }
     }
     if (launched == 1) {
-        // Launched, it lives until another card or until it has flown far off the stage.
-        if (OwnerInOtherCard(owner, 603, 653) || x > 1880.0f || x < -600.0f || y > 1600.0f || y < -600.0f) {
+        // Launched, only another of his spell cards ends it: flown off the stage, it flies on (its
+        // orbs with it) until then or until the battle releases it.
+        if (OwnerInOtherCard(owner, 603, 653)) {
             Die();
             return false;
         }

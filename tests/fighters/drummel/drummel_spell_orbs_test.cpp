@@ -142,7 +142,8 @@ TEST_F(DrummelSpellOrbs, TheGreatOrbsHitBoxGrowsInStepsOf48) {
 }
 
 // Launched at an opponent straight above, the core's aim is held at 20 degrees up; a swarm not yet
-// launched ends when he plays another card, a launched one only then.
+// launched ends when he plays another card, a launched one only then (flown far off the stage, it
+// flies on).
 TEST_F(DrummelSpellOrbs, TheSwarmsAimIsClampedAndItEndsWithAnotherCard) {
     Drummel& d = *drummel;
     d.SetAction(603);
@@ -161,6 +162,12 @@ TEST_F(DrummelSpellOrbs, TheSwarmsAimIsClampedAndItEndsWithAnotherCard) {
     EXPECT_FLOAT_EQ(core->params[0], -20.0f);
     for (DrummelObject* orb : Objects(853, 2))
         EXPECT_EQ(orb->hitCounter, 99) << "the orbs are armed once it flies";
+    for (const float farX : {2500.0f, -1500.0f}) {
+        core->x = farX;
+        core->y = -1000.0f;
+        harness.Step();
+        ASSERT_EQ(Objects(853, 0).size(), 1u) << "far off the stage at " << farX << " it flies on";
+    }
     d.SetAction(600);
     harness.Step();
     EXPECT_TRUE(Objects(853, 0).empty());

@@ -176,7 +176,7 @@ bool DrummelObject::RunOrbiter() {
     float& growth = objectValues[2];
     if (growth < 1.0f) {
         growth += 0.1f;
-        if (growth >= 1.0f) {
+        if (growth > 1.0f) {
             growth = 1.0f;
             hitCounter = 99;
         }

@@ -277,14 +277,17 @@ void DrummelObject::UpdateHandVortex() {
         Die();
 }
 
-// 858 sequence 3, its states cascading: opening, spinning for 40 frames, fading. False when it ended.
+// 858 sequence 3, its states cascading: opening (6 frames), spinning for 40 frames, fading. False
+// when it ended.
 bool DrummelObject::RunVortex() {
     int16_t& state = objectCounters[0];
     if (state == 0) {
         x = HandPointX(direction);
         y = HandPointY();
         shared_objects::AddScale(*this, 0.2f);
-        if (scaleX >= 1.0f) {
+        // Open once its scale passes 1.0, not on reaching it: the fifth step lands on 1.0 exactly,
+        // so it opens on its sixth frame (reading "reaches" there would open it on the fifth).
+        if (scaleX > 1.0f) {
             shared_objects::SetScale(*this, 1.0f);
             state = 1;
             hitCounter = 5;

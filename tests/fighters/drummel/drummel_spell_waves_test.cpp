@@ -144,6 +144,23 @@ TEST_F(DrummelWaves, TheRushingStrikeReArmsAfterFiveConnectedFrames) {
     EXPECT_EQ(d.hitCounter, 1);
 }
 
+// The vortex opens once its scale passes 1.0: its fifth growth lands on 1.0 exactly and leaves it
+// shut, its sixth opens it with its 5 hits.
+TEST_F(DrummelWaves, TheVortexOpensOnceItsScalePassesOne) {
+    Drummel& d = *drummel;
+    d.SetAction(608);
+    auto* vortex = static_cast<DrummelObject*>(d.SpawnObject(858, d.x, d.y, 1, 1, 0.0f, 15.0f, 3.0f));
+    ASSERT_NE(vortex, nullptr);
+    for (int frame = 1; frame <= 5; ++frame)
+        vortex->Update();
+    EXPECT_FLOAT_EQ(vortex->scaleX, 1.0f);
+    EXPECT_EQ(vortex->objectCounters[0], 0) << "reaching 1.0 leaves it opening";
+    EXPECT_EQ(vortex->hitCounter, 0);
+    vortex->Update();
+    EXPECT_EQ(vortex->objectCounters[0], 1) << "opened on its sixth frame";
+    EXPECT_EQ(vortex->hitCounter, 5);
+}
+
 // A clash, won (4) or lost (8), gives the vortex back its hit; a hit waits 7 frames for the re-arm.
 TEST_F(DrummelWaves, TheVortexKeepsItsHitsThroughClashes) {
     Drummel& d = *drummel;

@@ -178,10 +178,12 @@ bool RunBouncer(O& o) {
         o.NextSequence();
         return false;
     }
-    const bool forward = static_cast<float>(o.direction) * o.vx > 0.0f;
-    if (forward && o.x > 1280.0f)
+    // Turned only while it moves toward the edge it passed: at no x speed it is neither moving
+    // forward nor backward and keeps its (zero) speed as it is.
+    const float along = static_cast<float>(o.direction) * o.vx;
+    if (along > 0.0f && o.x > 1280.0f)
         o.vx = -o.vx;
-    else if (!forward && o.x < 0.0f)
+    else if (along < 0.0f && o.x < 0.0f)
         o.vx = -o.vx;
     if (o.vy < 0.0f && o.y < 0.0f)
         o.vy = -o.vy;

@@ -493,6 +493,37 @@ TEST_F(GorbulStory, ShotsOrbsAndMotes) {
     EXPECT_FLOAT_EQ(Objects(970).front()->Param(1), 380.0f);
 }
 
+// A bouncer turns only while it moves toward the edge it has passed: forward beyond x 1280, backward
+// below x 0; one at rest beyond an edge moves neither way and keeps its speed and its heading.
+TEST_F(GorbulStory, TheBouncerTurnsOnlyTowardTheEdgeItPassed) {
+    Prepare(-1);
+    struct Row {
+        float x;
+        float angle;
+        float speed;
+        float vxAfter;
+    };
+    const Row rows[] = {
+        {1300.0f, 0.0f, 5.0f, -5.0f},    // forward beyond the right edge: turned
+        {1300.0f, 180.0f, 5.0f, -5.0f},  // backward there: kept
+        {-20.0f, 180.0f, 5.0f, 5.0f},    // backward beyond the left edge: turned
+        {-20.0f, 0.0f, 0.0f, 0.0f},      // at rest there: kept
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.x << " at " << row.angle << " speed " << row.speed);
+        gorbul->objects->ReleaseAll();
+        auto* bouncer = static_cast<GorbulObject*>(
+            gorbul->SpawnObject(930, row.x, 300.0f, 1, 1, row.angle, row.speed, 0.0f, 120.0f));
+        ASSERT_NE(bouncer, nullptr);
+        bouncer->Update();
+        EXPECT_FLOAT_EQ(bouncer->vx, row.vxAfter);
+        if (row.speed == 0.0f) {
+            EXPECT_FALSE(std::signbit(bouncer->vx)) << "its rest is not turned into a backward one";
+            EXPECT_FLOAT_EQ(bouncer->P(0), 0.0f) << "its heading stays forward, not 180";
+        }
+    }
+}
+
 }  // namespace
 
 // A story stage against a story Gorbul on his final card: the final entrance starts the minute, the

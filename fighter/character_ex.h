@@ -226,11 +226,15 @@ public:
         bool fallsAsSequence6Begins = true;
         // The turn toward the target is kept in actionCounters[2].
         bool keepsTurn = false;
+        // An x speed of exactly 0 counts as flying forward: the backward sequences 3 and 4 go back
+        // to 1 and 2 at 0 or more (false: only a positive x speed takes them back, so a flight held
+        // straight up keeps the pose it had).
+        bool standstillFliesForward = true;
     };
     // One flying frame: the frame count (actionCounters[3]), the turn of the angle
     // (actionValues[1]) toward the target, the speeds along it at actionValues[0] (no rising above
     // y 680), the acceleration, the spirit, the rotation, the backward sequences 3 and 4 while the
-    // x speed is negative, the trail effect 125 every 5 frames, and the end (EndFlight) once D is let
+    // x speed is negative (and at 0, as the tuning says), the trail effect 125 every 5 frames, and the end (EndFlight) once D is let
     // go after the shortest flight or the spirit is gone. False when the flight ended.
     bool FlyFrame(const FlightTuning& tuning);
     // The flight landing 215: on the floor, braking by 0.75 a frame, then standing.

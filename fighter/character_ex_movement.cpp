@@ -141,9 +141,10 @@ bool CharacterEx::FlyFrame(const FlightTuning& tuning) {
     rotationZ = vx < 0.0f ? 180.0f - angle : -angle;
     // Flying backward shows the back-flight sequences.
     const int16_t sequence = sequenceIndex;
+    const bool forward = tuning.standstillFliesForward ? vx >= 0.0f : vx > 0.0f;
     if (vx < 0.0f && (sequence == 1 || sequence == 2))
         SetSequence(static_cast<int16_t>(sequence + 2));
-    else if (vx >= 0.0f && (sequence == 3 || sequence == 4))
+    else if (forward && (sequence == 3 || sequence == 4))
         SetSequence(static_cast<int16_t>(sequence - 2));
     if (sequenceElapsed % 5 == 1) {
         const float dir = static_cast<float>(direction);

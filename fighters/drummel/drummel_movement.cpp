@@ -123,7 +123,8 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 };
 
 // ---- Flights: 214 steered by the stick, 216 and 217 homing on the point 100 above the opponent;
-// twice the turn and half the spirit in calm weather ----
+// twice the turn and half the spirit in calm weather. The poses follow the sign of the x speed, 1
+// and 2 for a positive one, 3 and 4 for a negative one: at 0 he keeps the pose he had ----
 
 constexpr CharacterEx::FlightTuning kSteeredFlight = {.calmTurn = 1.5f,
                                                       .turn = 0.5f,
@@ -132,7 +133,8 @@ constexpr CharacterEx::FlightTuning kSteeredFlight = {.calmTurn = 1.5f,
                                                       .calmDelay = 1,
                                                       .cost = 10,
                                                       .delay = 1,
-                                                      .shortestFrames = 10};
+                                                      .shortestFrames = 10,
+                                                      .standstillFliesForward = false};
 constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 1.5f,
                                                      .turn = 0.25f,
                                                      .topSpeed = 14.5f,
@@ -140,7 +142,8 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 1.5f,
                                                      .calmDelay = 1,
                                                      .cost = 15,
                                                      .delay = 60,
-                                                     .shortestFrames = 20};
+                                                     .shortestFrames = 20,
+                                                     .standstillFliesForward = false};
 
 }  // namespace
 

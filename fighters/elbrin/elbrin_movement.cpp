@@ -130,7 +130,8 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 
 // ---- The flight 214 turns half a degree a frame toward the stick's angle (1.5 in calm weather)
 // for 10 spirit a frame (5); the homing flight 217 a quarter of a degree toward the point above the
-// opponent (0.75) for 15 (10) ----
+// opponent (0.75) for 15 (10). The poses swap by the sign of the x speed, read as the sign: an x
+// speed of 0 has none and keeps the pose he had ----
 
 constexpr CharacterEx::FlightTuning kFlightTuning{.calmTurn = 1.5f,
                                                   .turn = 0.5f,
@@ -139,7 +140,8 @@ constexpr CharacterEx::FlightTuning kFlightTuning{.calmTurn = 1.5f,
                                                   .calmDelay = 1,
                                                   .cost = 10,
                                                   .delay = 1,
-                                                  .shortestFrames = 10};
+                                                  .shortestFrames = 10,
+                                                  .standstillFliesForward = false};
 constexpr CharacterEx::FlightTuning kHomingFlightTuning{.calmTurn = 0.75f,
                                                         .turn = 0.25f,
                                                         .topSpeed = 12.0f,
@@ -147,7 +149,8 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning{.calmTurn = 0.75f,
                                                         .calmDelay = 1,
                                                         .cost = 15,
                                                         .delay = 60,
-                                                        .shortestFrames = 20};
+                                                        .shortestFrames = 20,
+                                                        .standstillFliesForward = false};
 
 // One frame of a flight. The frame it ends (D let go, or his spirit out) still takes the landing
 // test, in the sequence the end chose: on the floor he lands into 10 at once, where the shared

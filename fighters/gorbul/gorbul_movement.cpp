@@ -148,7 +148,8 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 };
 
 // ---- Flights: 214 steered by the stick in its twelve poses, 217 homing on the point 100 above
-// the opponent; faster turns and half the spirit in calm weather ----
+// the opponent; faster turns and half the spirit in calm weather. Only a positive x speed takes the
+// homing flight back out of its backward poses ----
 
 constexpr CharacterEx::PosedFlightTuning kPosedFlight = {
     .calmTurn = 6.0f, .turn = 5.0f, .keepsTurn = true, .banks = false, .turnsUpAt120 = false};
@@ -159,7 +160,8 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 4.0f,
                                                            .calmDelay = 1,
                                                            .cost = 8,
                                                            .delay = 60,
-                                                           .shortestFrames = 20};
+                                                           .shortestFrames = 20,
+                                                           .standstillFliesForward = false};
 
 }  // namespace
 

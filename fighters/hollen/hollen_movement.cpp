@@ -143,7 +143,7 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 };
 
 // ---- The homing flight 217: toward the point 100 above the opponent, 0.75 degree a frame in calm
-// weather, 0.25 in any other ----
+// weather, 0.25 in any other. Only a positive x speed takes him back out of the backward poses ----
 
 constexpr CharacterEx::FlightTuning kHomingFlightTuning{.calmTurn = 0.75f,
                                                         .turn = 0.25f,
@@ -152,7 +152,8 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning{.calmTurn = 0.75f,
                                                         .calmDelay = 1,
                                                         .cost = 15,
                                                         .delay = 60,
-                                                        .shortestFrames = 20};
+                                                        .shortestFrames = 20,
+                                                        .standstillFliesForward = false};
 
 // ---- The drift glide 214 ----
 

@@ -106,7 +106,8 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 
 // ---- The flights: the free flight 214 turns 1.5 degrees a frame toward the stick's angle in calm
 // weather, 0.5 in any other; the homing flight 217 turns toward the point above the opponent,
-// 0.75 or 0.25 ----
+// 0.75 or 0.25. Only a positive x speed takes her back out of the backward poses: flown straight up
+// (an x speed of 0) she keeps the pose she had ----
 
 constexpr CharacterEx::FlightTuning kFreeFlightTuning = {.calmTurn = 1.5f,
                                                          .turn = 0.5f,
@@ -115,7 +116,8 @@ constexpr CharacterEx::FlightTuning kFreeFlightTuning = {.calmTurn = 1.5f,
                                                          .calmDelay = 1,
                                                          .cost = 10,
                                                          .delay = 1,
-                                                         .shortestFrames = 10};
+                                                         .shortestFrames = 10,
+                                                         .standstillFliesForward = false};
 constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 0.75f,
                                                            .turn = 0.25f,
                                                            .topSpeed = 14.5f,
@@ -123,7 +125,8 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 0.75f,
                                                            .calmDelay = 1,
                                                            .cost = 15,
                                                            .delay = 60,
-                                                           .shortestFrames = 20};
+                                                           .shortestFrames = 20,
+                                                           .standstillFliesForward = false};
 
 }  // namespace
 

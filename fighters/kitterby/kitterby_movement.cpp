@@ -233,6 +233,8 @@ void UpdateFlight(Kitterby& f) {
     }
 }
 
+// The steered flight 217 shows its backward poses 3 and 4 only while she flies backward: at an x
+// speed of 0 she is not, and the forward poses come back.
 constexpr CharacterEx::FlightTuning kSteeredFlight{.calmTurn = 0.75f,
                                                    .turn = 0.25f,
                                                    .topSpeed = 12.0f,

@@ -1,0 +1,127 @@
+// The moves through the air that the fighters share (the flights, most of them through the shared
+// flying frame), read against each fighter's own rules where they part: whether an x speed of
+// exactly 0 takes a flight out of its backward poses 3 and 4.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/input/input_types.h"
+#include "fighters/bellweth/bellweth.h"
+#include "fighters/clovan/clovan.h"
+#include "fighters/dorrick/dorrick.h"
+#include "fighters/drummel/drummel.h"
+#include "fighters/elbrin/elbrin.h"
+#include "fighters/ferrow/ferrow.h"
+#include "fighters/gessamy/gessamy.h"
+#include "fighters/gorbul/gorbul.h"
+#include "fighters/hestra/hestra.h"
+#include "fighters/hollen/hollen.h"
+#include "fighters/jossary/jossary.h"
+#include "fighters/kitterby/kitterby.h"
+#include "fighters/lirrow/lirrow.h"
+#include "fighters/morwick/morwick.h"
+#include "fighters/nimbel/nimbel.h"
+#include "fighters/pirrel/pirrel.h"
+#include "fighters/quessa/quessa.h"
+#include "fighters/tundrel/tundrel.h"
+#include "fighters/vantor/vantor.h"
+#include "support/battle_harness.h"
+#include "support/test_fighter.h"
+
+namespace {
+
+template <typename F>
+CharacterEx& Add(BattleHarness& harness, const char* folder) {
+    return harness.AddFighter<F>(0, folder);
+}
+
+struct Flight {
+    const char* fighter;
+    CharacterEx& (*add)(BattleHarness&, const char*);
+    int16_t action;
+    // At an x speed of exactly 0 the backward poses stay ("positive" takes them back, "0 or more"
+    // does not keep them).
+    bool standstillKeepsBackward;
+};
+
+constexpr Flight kFlights[] = {
+    {"vantor", &Add<Vantor>, 214, false},       {"vantor", &Add<Vantor>, 217, false},
+    {"quessa", &Add<Quessa>, 214, false},       {"lirrow", &Add<Lirrow>, 214, false},
+    {"nimbel", &Add<Nimbel>, 214, false},       {"nimbel", &Add<Nimbel>, 217, false},
+    {"dorrick", &Add<Dorrick>, 217, false},     {"hestra", &Add<Hestra>, 214, false},
+    {"gessamy", &Add<Gessamy>, 214, false},     {"tundrel", &Add<Tundrel>, 214, false},
+    {"tundrel", &Add<Tundrel>, 217, false},     {"ferrow", &Add<Ferrow>, 214, false},
+    {"ferrow", &Add<Ferrow>, 217, false},       {"bellweth", &Add<Bellweth>, 214, false},
+    {"bellweth", &Add<Bellweth>, 217, false},   {"pirrel", &Add<Pirrel>, 214, false},
+    {"pirrel", &Add<Pirrel>, 217, false},       {"clovan", &Add<Clovan>, 217, false},
+    {"morwick", &Add<Morwick>, 214, false},     {"morwick", &Add<Morwick>, 217, false},
+    {"kitterby", &Add<Kitterby>, 217, false},   {"elbrin", &Add<Elbrin>, 214, true},
+    {"elbrin", &Add<Elbrin>, 217, true},        {"jossary", &Add<Jossary>, 214, true},
+    {"jossary", &Add<Jossary>, 217, true},      {"hollen", &Add<Hollen>, 217, true},
+    {"drummel", &Add<Drummel>, 214, true},      {"drummel", &Add<Drummel>, 216, true},
+    {"drummel", &Add<Drummel>, 217, true},      {"gorbul", &Add<Gorbul>, 217, true},
+};
+
+constexpr InputWord kButtonD = input_bits::Button(4);
+
+class RosterAirMoves : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!BattleHarness::DataAvailable())
+            GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
+    }
+
+    // The flier at x 400, height 300, against the test fighter at x 1000, both reset, taking off
+    // into the flight with `words` held from then on; null when it never reached its first flying
+    // sequence.
+    CharacterEx* TakeOff(const Flight& row, InputWord words) {
+        harness.reset();  // one harness at a time
+        harness = std::make_unique<BattleHarness>();
+        CharacterEx& f = row.add(*harness, row.fighter);
+        dummy = &harness->AddFighter<TestFighter>(1, "testfighter", 1);
+        harness->StartBattle(1);
+        f.x = 400.0f;
+        dummy->x = 1000.0f;
+        harness->SetInputScript(0, std::vector<InputWord>(400, words));
+        f.y = 300.0f;
+        f.SetAction(row.action);
+        for (int i = 0; i < 60 && f.sequenceIndex != 1; ++i) {
+            f.spirit = 1000;
+            harness->Step();
+        }
+        return f.action == row.action && f.sequenceIndex == 1 ? &f : nullptr;
+    }
+
+    std::unique_ptr<BattleHarness> harness;
+    TestFighter* dummy = nullptr;
+};
+
+// Flown straight down in a backward pose, the x speed is exactly 0: the fighters whose rule takes
+// the poses back at a positive x speed keep the backward pose, the others go back to the forward
+// one. The opponent stands right below, where the homing flights aim (at -89 degrees: the bearing
+// straight down comes out a hair short of -90 and is truncated), and the steered ones keep that
+// target with the stick let go; an angle of -89.96 turns no further toward it and has a cosine of
+// exactly 0.
+TEST_F(RosterAirMoves, AStandstillKeepsTheBackwardPoseOnlyWhereTheRuleAsksForAPositiveSpeed) {
+    for (const Flight& row : kFlights) {
+        SCOPED_TRACE(testing::Message() << row.fighter << " " << row.action);
+        CharacterEx* f = TakeOff(row, kButtonD);
+        ASSERT_NE(f, nullptr);
+        dummy->x = f->x;
+        dummy->y = 0.0f;
+        f->actionValues[1] = -89.96f;
+        f->actionCounters[1] = -89;
+        f->SetSequence(3);
+        f->spirit = 1000;
+        harness->Step();
+        ASSERT_EQ(f->action, row.action);
+        ASSERT_EQ(f->actionCounters[1], -89);
+        ASSERT_EQ(f->vx, 0.0f);
+        ASSERT_GE(f->sequenceIndex, 1);
+        ASSERT_LE(f->sequenceIndex, 4);
+        EXPECT_EQ(f->sequenceIndex >= 3, row.standstillKeepsBackward) << "in sequence " << f->sequenceIndex;
+    }
+}
+
+}  // namespace

@@ -230,6 +230,10 @@ public:
         // to 1 and 2 at 0 or more (false: only a positive x speed takes them back, so a flight held
         // straight up keeps the pose it had).
         bool standstillFliesForward = true;
+        // The frame the flight ends (D let go, or the spirit out) still takes the landing test, in
+        // the end sequence it chose (false: the end ends the frame, and a flight that ends on the
+        // floor lands on the next one).
+        bool landsAsItEnds = false;
     };
     // One flying frame: the frame count (actionCounters[3]), the turn of the angle
     // (actionValues[1]) toward the target, the speeds along it at actionValues[0] (no rising above

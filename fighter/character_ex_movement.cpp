@@ -182,7 +182,7 @@ void CharacterEx::UpdateSteeredFlight(const FlightTuning& tuning, bool homing) {
     }
     if (sequenceIndex == 5 || sequenceIndex == 6)
         vy -= ay;
-    if (sequenceIndex >= 1 && sequenceIndex <= 4 && !FlyFrame(tuning))
+    if (sequenceIndex >= 1 && sequenceIndex <= 4 && !FlyFrame(tuning) && !tuning.landsAsItEnds)
         return;
     if (HasLanded()) {
         y = GetFloorHeight();

@@ -124,7 +124,8 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 
 // ---- Flights: 214 steered by the stick, 216 and 217 homing on the point 100 above the opponent;
 // twice the turn and half the spirit in calm weather. The poses follow the sign of the x speed, 1
-// and 2 for a positive one, 3 and 4 for a negative one: at 0 he keeps the pose he had ----
+// and 2 for a positive one, 3 and 4 for a negative one: at 0 he keeps the pose he had. He lands in
+// any sequence, the frame a flight ends included ----
 
 constexpr CharacterEx::FlightTuning kSteeredFlight = {.calmTurn = 1.5f,
                                                       .turn = 0.5f,
@@ -134,7 +135,8 @@ constexpr CharacterEx::FlightTuning kSteeredFlight = {.calmTurn = 1.5f,
                                                       .cost = 10,
                                                       .delay = 1,
                                                       .shortestFrames = 10,
-                                                      .standstillFliesForward = false};
+                                                      .standstillFliesForward = false,
+                                                      .landsAsItEnds = true};
 constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 1.5f,
                                                      .turn = 0.25f,
                                                      .topSpeed = 14.5f,
@@ -143,7 +145,8 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 1.5f,
                                                      .cost = 15,
                                                      .delay = 60,
                                                      .shortestFrames = 20,
-                                                     .standstillFliesForward = false};
+                                                     .standstillFliesForward = false,
+                                                     .landsAsItEnds = true};
 
 }  // namespace
 

@@ -131,7 +131,8 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 // ---- The flight 214 turns half a degree a frame toward the stick's angle (1.5 in calm weather)
 // for 10 spirit a frame (5); the homing flight 217 a quarter of a degree toward the point above the
 // opponent (0.75) for 15 (10). The poses swap by the sign of the x speed, read as the sign: an x
-// speed of 0 has none and keeps the pose he had ----
+// speed of 0 has none and keeps the pose he had. The frame a flight ends still takes the landing
+// test, in the sequence the end chose: on the floor he lands into 10 at once ----
 
 constexpr CharacterEx::FlightTuning kFlightTuning{.calmTurn = 1.5f,
                                                   .turn = 0.5f,
@@ -141,7 +142,8 @@ constexpr CharacterEx::FlightTuning kFlightTuning{.calmTurn = 1.5f,
                                                   .cost = 10,
                                                   .delay = 1,
                                                   .shortestFrames = 10,
-                                                  .standstillFliesForward = false};
+                                                  .standstillFliesForward = false,
+                                                  .landsAsItEnds = true};
 constexpr CharacterEx::FlightTuning kHomingFlightTuning{.calmTurn = 0.75f,
                                                         .turn = 0.25f,
                                                         .topSpeed = 12.0f,
@@ -150,24 +152,8 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning{.calmTurn = 0.75f,
                                                         .cost = 15,
                                                         .delay = 60,
                                                         .shortestFrames = 20,
-                                                        .standstillFliesForward = false};
-
-// One frame of a flight. The frame it ends (D let go, or his spirit out) still takes the landing
-// test, in the sequence the end chose: on the floor he lands into 10 at once, where the shared
-// flight leaves the landing to the next frame.
-void UpdateFlight(Elbrin& f, const CharacterEx::FlightTuning& tuning, bool homing) {
-    const int16_t flight = f.action;
-    const bool flying = f.sequenceIndex >= 1 && f.sequenceIndex <= 4;
-    f.UpdateSteeredFlight(tuning, homing);
-    const bool ended = flying && f.action == flight && f.sequenceIndex >= 5;
-    if (!ended || !f.HasLanded())
-        return;
-    f.y = f.GetFloorHeight();
-    f.ay = 0.0f;
-    f.vy = 0.0f;
-    f.SetAction(kActionStandAlt);
-    f.ClearMotion();
-}
+                                                        .standstillFliesForward = false,
+                                                        .landsAsItEnds = true};
 
 }  // namespace
 
@@ -193,10 +179,10 @@ void Elbrin::UpdateMovementAction() {
             UpdateDashStop(0.5f);
             return;
         case kFlight:
-            UpdateFlight(*this, kFlightTuning, false);
+            UpdateSteeredFlight(kFlightTuning);
             return;
         case kHomingFlight:
-            UpdateFlight(*this, kHomingFlightTuning, true);
+            UpdateSteeredFlight(kHomingFlightTuning, true);
             return;
         case kFlightLanding:
             UpdateFlightLanding();

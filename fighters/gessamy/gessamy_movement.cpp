@@ -197,6 +197,8 @@ constexpr CharacterEx::FlightTuning kFlightTuning = {
     .landingStopsGravity = false,
     // The turn toward the target angle is kept in her third counter.
     .keepsTurn = true,
+    // Her landing is tested every frame, the frame the flight ends included.
+    .landsAsItEnds = true,
 };
 
 }  // namespace

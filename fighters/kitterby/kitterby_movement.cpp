@@ -234,7 +234,7 @@ void UpdateFlight(Kitterby& f) {
 }
 
 // The steered flight 217 shows its backward poses 3 and 4 only while she flies backward: at an x
-// speed of 0 she is not, and the forward poses come back.
+// speed of 0 she is not, and the forward poses come back. The frame it ends still lands her.
 constexpr CharacterEx::FlightTuning kSteeredFlight{.calmTurn = 0.75f,
                                                    .turn = 0.25f,
                                                    .topSpeed = 12.0f,
@@ -244,7 +244,8 @@ constexpr CharacterEx::FlightTuning kSteeredFlight{.calmTurn = 0.75f,
                                                    .delay = 60,
                                                    .shortestFrames = 20,
                                                    .fallsAsSequence6Begins = false,
-                                                   .keepsTurn = true};
+                                                   .keepsTurn = true,
+                                                   .landsAsItEnds = true};
 
 // ---- The dives 218, 219 ----
 

@@ -1,6 +1,7 @@
 // The moves through the air that the fighters share (the flights, most of them through the shared
 // flying frame), read against each fighter's own rules where they part: whether an x speed of
-// exactly 0 takes a flight out of its backward poses 3 and 4.
+// exactly 0 takes a flight out of its backward poses 3 and 4, and whether a flight that ends on the
+// floor lands on that frame.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -43,24 +44,42 @@ struct Flight {
     // At an x speed of exactly 0 the backward poses stay ("positive" takes them back, "0 or more"
     // does not keep them).
     bool standstillKeepsBackward;
+    // The frame the flight ends still takes the landing test (its rule tests it after the end,
+    // where others end the frame with the end).
+    bool landsAsItEnds;
 };
 
 constexpr Flight kFlights[] = {
-    {"vantor", &Add<Vantor>, 214, false},       {"vantor", &Add<Vantor>, 217, false},
-    {"quessa", &Add<Quessa>, 214, false},       {"lirrow", &Add<Lirrow>, 214, false},
-    {"nimbel", &Add<Nimbel>, 214, false},       {"nimbel", &Add<Nimbel>, 217, false},
-    {"dorrick", &Add<Dorrick>, 217, false},     {"hestra", &Add<Hestra>, 214, false},
-    {"gessamy", &Add<Gessamy>, 214, false},     {"tundrel", &Add<Tundrel>, 214, false},
-    {"tundrel", &Add<Tundrel>, 217, false},     {"ferrow", &Add<Ferrow>, 214, false},
-    {"ferrow", &Add<Ferrow>, 217, false},       {"bellweth", &Add<Bellweth>, 214, false},
-    {"bellweth", &Add<Bellweth>, 217, false},   {"pirrel", &Add<Pirrel>, 214, false},
-    {"pirrel", &Add<Pirrel>, 217, false},       {"clovan", &Add<Clovan>, 217, false},
-    {"morwick", &Add<Morwick>, 214, false},     {"morwick", &Add<Morwick>, 217, false},
-    {"kitterby", &Add<Kitterby>, 217, false},   {"elbrin", &Add<Elbrin>, 214, true},
-    {"elbrin", &Add<Elbrin>, 217, true},        {"jossary", &Add<Jossary>, 214, true},
-    {"jossary", &Add<Jossary>, 217, true},      {"hollen", &Add<Hollen>, 217, true},
-    {"drummel", &Add<Drummel>, 214, true},      {"drummel", &Add<Drummel>, 216, true},
-    {"drummel", &Add<Drummel>, 217, true},      {"gorbul", &Add<Gorbul>, 217, true},
+    {"vantor", &Add<Vantor>, 214, false, true},
+    {"vantor", &Add<Vantor>, 217, false, true},
+    {"quessa", &Add<Quessa>, 214, false, false},
+    {"lirrow", &Add<Lirrow>, 214, false, false},
+    {"nimbel", &Add<Nimbel>, 214, false, false},
+    {"nimbel", &Add<Nimbel>, 217, false, false},
+    {"dorrick", &Add<Dorrick>, 217, false, false},
+    {"hestra", &Add<Hestra>, 214, false, false},
+    {"gessamy", &Add<Gessamy>, 214, false, true},
+    {"tundrel", &Add<Tundrel>, 214, false, false},
+    {"tundrel", &Add<Tundrel>, 217, false, false},
+    {"ferrow", &Add<Ferrow>, 214, false, false},
+    {"ferrow", &Add<Ferrow>, 217, false, false},
+    {"bellweth", &Add<Bellweth>, 214, false, false},
+    {"bellweth", &Add<Bellweth>, 217, false, false},
+    {"pirrel", &Add<Pirrel>, 214, false, false},
+    {"pirrel", &Add<Pirrel>, 217, false, false},
+    {"clovan", &Add<Clovan>, 217, false, false},
+    {"morwick", &Add<Morwick>, 214, false, false},
+    {"morwick", &Add<Morwick>, 217, false, false},
+    {"kitterby", &Add<Kitterby>, 217, false, true},
+    {"elbrin", &Add<Elbrin>, 214, true, true},
+    {"elbrin", &Add<Elbrin>, 217, true, true},
+    {"jossary", &Add<Jossary>, 214, true, true},
+    {"jossary", &Add<Jossary>, 217, true, true},
+    {"hollen", &Add<Hollen>, 217, true, false},
+    {"drummel", &Add<Drummel>, 214, true, true},
+    {"drummel", &Add<Drummel>, 216, true, true},
+    {"drummel", &Add<Drummel>, 217, true, true},
+    {"gorbul", &Add<Gorbul>, 217, true, false},
 };
 
 constexpr InputWord kButtonD = input_bits::Button(4);
@@ -121,6 +140,33 @@ TEST_F(RosterAirMoves, AStandstillKeepsTheBackwardPoseOnlyWhereTheRuleAsksForAPo
         ASSERT_GE(f->sequenceIndex, 1);
         ASSERT_LE(f->sequenceIndex, 4);
         EXPECT_EQ(f->sequenceIndex >= 3, row.standstillKeepsBackward) << "in sequence " << f->sequenceIndex;
+    }
+}
+
+// Flying down onto the floor with D let go after the shortest flight, the flight ends on the
+// frame it reaches the floor: where the landing test follows the end in the same frame, the
+// fighter lands into 10 at once; elsewhere the frame ends in the end sequence (5 or 6) and the
+// landing comes a frame later.
+TEST_F(RosterAirMoves, AFlightEndingOnTheFloorLandsThatFrameWhereTheLandingFollowsTheEnd) {
+    for (const Flight& row : kFlights) {
+        SCOPED_TRACE(testing::Message() << row.fighter << " " << row.action);
+        CharacterEx* f = TakeOff(row, kButtonD);
+        ASSERT_NE(f, nullptr);
+        harness->SetInputScript(0, std::vector<InputWord>(harness->FramesRun(), kButtonD));  // D let go
+        f->actionValues[1] = -90.0f;  // straight down, still so after a turn toward any target
+        f->actionCounters[1] = -90;
+        f->actionCounters[3] = 30;  // past every shortest flight
+        f->y = f->GetFloorHeight();
+        f->vy = -10.0f;
+        f->spirit = 1000;
+        harness->Step();
+        if (row.landsAsItEnds) {
+            EXPECT_EQ(f->action, kActionStandAlt);
+            EXPECT_EQ(f->y, f->GetFloorHeight());
+        } else {
+            EXPECT_EQ(f->action, row.action);
+            EXPECT_GE(f->sequenceIndex, 5);
+        }
     }
 }
 

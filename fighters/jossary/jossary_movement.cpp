@@ -107,7 +107,8 @@ constexpr CharacterEx::HighJump kHighJumps[] = {
 // ---- The flights: the free flight 214 turns 1.5 degrees a frame toward the stick's angle in calm
 // weather, 0.5 in any other; the homing flight 217 turns toward the point above the opponent,
 // 0.75 or 0.25. Only a positive x speed takes her back out of the backward poses: flown straight up
-// (an x speed of 0) she keeps the pose she had. The frame a flight ends still lands her ----
+// (an x speed of 0) she keeps the pose she had. The frame a flight ends still lands her. The turn
+// still to make toward the target is kept in actionCounters[2] ----
 
 constexpr CharacterEx::FlightTuning kFreeFlightTuning = {.calmTurn = 1.5f,
                                                          .turn = 0.5f,
@@ -117,6 +118,7 @@ constexpr CharacterEx::FlightTuning kFreeFlightTuning = {.calmTurn = 1.5f,
                                                          .cost = 10,
                                                          .delay = 1,
                                                          .shortestFrames = 10,
+                                                         .keepsTurn = true,
                                                          .standstillFliesForward = false,
                                                          .landsAsItEnds = true};
 constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 0.75f,
@@ -127,6 +129,7 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 0.75f,
                                                            .cost = 15,
                                                            .delay = 60,
                                                            .shortestFrames = 20,
+                                                           .keepsTurn = true,
                                                            .standstillFliesForward = false,
                                                            .landsAsItEnds = true};
 

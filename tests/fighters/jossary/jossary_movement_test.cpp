@@ -139,6 +139,8 @@ TEST_F(JossaryMovement, TheFlightsTurnAndPayByTheWeather) {
         harness.Step();
         EXPECT_FLOAT_EQ(j.actionValues[1] - angle, c.turn);
         EXPECT_EQ(spirit - j.spirit, c.cost);
+        // The turn still to make is kept (no wrap: the target lies within 180 of the angle).
+        EXPECT_EQ(j.actionCounters[2], j.actionCounters[1] - static_cast<int32_t>(angle));
     }
 }
 

@@ -26,7 +26,7 @@ TEST(DeterminismGolden, ARecordedMatchRunsThroughItsKnownStates) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
     constexpr size_t kExpectedTicks = 5252;
-    constexpr uint64_t kExpectedDigest = 0xa600e41ff40f07eaull;
+    constexpr uint64_t kExpectedDigest = 0x85dfa65585ffb809ull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer,

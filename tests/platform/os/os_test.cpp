@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/os/clock.h"
@@ -12,6 +15,7 @@
 #include "platform/os/message_box.h"
 #include "platform/os/paths.h"
 #include "platform/os/single_instance.h"
+#include "platform/os/thread.h"
 
 TEST(AutoResetEvent, HoldsOneSignalAndResetsOnWait) {
     platform::AutoResetEvent event;
@@ -85,4 +89,33 @@ TEST(MessageBox, MessagesNoDialogShowedWaitForTheGameOnlyWhileItKeepsThem) {
     platform::ReportUnshownMessage("dropped", "Skyvault");
     platform::KeepUnshownMessages(false);
     EXPECT_FALSE(platform::HasUnshownMessages());
+}
+
+// An idle thread stays in the normal scheduling class at its lowest priority: Linux's idle class
+// gives a thread no time while the cores are busy, and the game thread waits on locks that idle
+// threads hold. Asked for before the thread has started and after, both land.
+TEST(OsThread, IdleIsTheLowestNormalPriority) {
+    for (bool askFirst : {true, false}) {
+        SCOPED_TRACE(askFirst ? "asked before the thread runs" : "asked while it runs");
+        platform::OsThread thread;
+        std::atomic<int> kernelId{0};
+        std::atomic<bool> release{false};
+        ASSERT_TRUE(thread.Start([&] {
+            kernelId = static_cast<int>(::syscall(SYS_gettid));
+            while (!release)
+                std::this_thread::yield();
+        }));
+        if (askFirst)
+            thread.SetPriority(platform::ThreadPriority::Idle);
+        while (kernelId == 0)
+            std::this_thread::yield();
+        if (!askFirst)
+            thread.SetPriority(platform::ThreadPriority::Idle);
+        EXPECT_EQ(sched_getscheduler(kernelId), SCHED_OTHER);
+        errno = 0;
+        EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(kernelId.load())), 19);
+        EXPECT_EQ(errno, 0);
+        release = true;
+        thread.Join();
+    }
 }

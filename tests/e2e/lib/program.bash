@@ -165,6 +165,12 @@ sanitizer_report() { grep -E "Sanitizer|runtime error:" "$1" >/dev/null 2>&1; }
 picture_scale="1 1"
 # The screenshot is "$work/shot.png"; the colours are read from the same picture, held by the reader.
 shot() { ask_reader grab "$wid" "$work/shot.png" && [[ "$reader_answer" == ok ]]; }
+# A loop that waits for a picture looks at the window without writing it (look; the colours are
+# read from it as from a shot) and writes the picture it stops on to "$work/shot.png" (keep_look):
+# a PNG written twenty times a second took half a core, and six runs at once on two cores left
+# their programs a frame or two a second.
+look() { ask_reader look "$wid" && [[ "$reader_answer" == ok ]]; }
+keep_look() { ask_reader save "$work/shot.png" && [[ "$reader_answer" == ok ]]; }
 pixels() {
     local points=() p x y num den
     read -r num den <<<"$picture_scale"
@@ -277,20 +283,27 @@ wait_until_faded_out() { match=matches_dimmed watch_screen gone "$@"; }
 watch_screen() {
     local want="$1" name="$2" seen
     shift 2
-    local deadline=$((SECONDS + 60)) kept="$name"
+    local deadline=$((SECONDS + 60)) kept="$name" played last=-1 checked=-1
     [[ "$want" == gone ]] && kept="$name-gone"
     while ((SECONDS < deadline)); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the $kept (see below)"$'\n'"$(cat "$log")"
-        if shot; then
+        if look; then
             "${match:-matches}" "$@" && seen=shown || seen=gone
             if [[ "$seen" == "$want" ]]; then
+                keep_look
                 cp "$work/shot.png" "$work/$kept.png"
                 return 0
             fi
         fi
+        # A minute of the clock once the program's log stands still: a picture that comes in over
+        # frames (a fade) takes as long as a loaded machine takes to play them.
+        if [[ -n "${SKYVAULT_STATE_DIGEST_LOG:-}" ]] && ((SECONDS != checked)); then
+            checked=$SECONDS played=$(log_mark)
+            ((played != last)) && last=$played deadline=$((SECONDS + 60))
+        fi
         sleep 0.05
     done
-    cp "$work/shot.png" "$work/$kept-timeout.png" 2>/dev/null
+    keep_look && cp "$work/shot.png" "$work/$kept-timeout.png" 2>/dev/null
     [[ "$want" == gone ]] && fail "the $name did not go"
     fail "the $name did not appear; last colours: $(colours_of "$@")"
 }
@@ -359,9 +372,10 @@ shows_within_battle_seconds() {
     shift
     while played=$(battle_seconds) && ((played < until && SECONDS < deadline)); do
         ((played != last)) && last=$played deadline=$((SECONDS + 120))
-        shot && matches "$@" && return 0
+        look && matches "$@" && keep_look && return 0
         sleep 0.1
     done
+    keep_look
     return 1
 }
 
@@ -374,7 +388,8 @@ wait_for_picture_after_battle() {
     shift
     while ((SECONDS < deadline)); do
         kill -0 "$pid" 2>/dev/null || fail "the program ended while waiting for the $name (see below)"$'\n'"$(cat "$log")"
-        if shot && matches "$@"; then
+        if look && matches "$@"; then
+            keep_look
             cp "$work/shot.png" "$work/$name.png"
             return 0
         fi
@@ -382,7 +397,7 @@ wait_for_picture_after_battle() {
         ((played != last)) && last=$played deadline=$((SECONDS + 60))
         sleep 0.1
     done
-    cp "$work/shot.png" "$work/$name-timeout.png" 2>/dev/null
+    keep_look && cp "$work/shot.png" "$work/$name-timeout.png" 2>/dev/null
     fail "the $name did not appear; last colours: $(colours_of "$@")"
 }
 # True when the window shows the picture within the seconds given.
@@ -390,9 +405,10 @@ shows_within() {
     local deadline=$((SECONDS + $1))
     shift
     while ((SECONDS < deadline)); do
-        shot && matches "$@" && return 0
+        look && matches "$@" && keep_look && return 0
         sleep 0.1
     done
+    keep_look
     return 1
 }
 # On a screen that moves all the time: waits until the window has shown three new pictures, so the

@@ -113,7 +113,8 @@ escape_to_battle_menu() {
         while (($(battle_seconds) < pressed_at + 2)); do
             ((SECONDS < deadline)) || fail "the $name did not appear; last colours: $(colours_of "$@")"
             kill -0 "$pid" 2>/dev/null || fail "the program ended before the $name:"$'\n'"$(cat "$log")"
-            if shot && matches "$@"; then
+            if look && matches "$@"; then
+                keep_look
                 cp "$work/shot.png" "$work/$name.png"
                 return 0
             fi
@@ -145,11 +146,12 @@ save_replay() {
     step Left replay-question-yes "${kDialog[@]}" "$kYesChosen"
     press z
     local deadline=$((SECONDS + 60))
-    until shot && matches "${kDialog[@]}" && ! matches "$kYesChosen" && ! matches "$kNoChosen"; do
+    until look && matches "${kDialog[@]}" && ! matches "$kYesChosen" && ! matches "$kNoChosen"; do
         ((SECONDS < deadline)) || fail "no notice after saving the replay"
         kill -0 "$pid" 2>/dev/null || fail "the program ended while saving the replay:"$'\n'"$(cat "$log")"
         sleep 0.1
     done
+    keep_look
     cp "$work/shot.png" "$work/replay-saved.png"
 }
 

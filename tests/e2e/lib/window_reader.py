@@ -4,6 +4,10 @@ a screenshot costs no program start. One request a line on standard input, one a
 
     grab <window> <png file>   the window as the screen shows it, kept for `pixels` and written
                                to the PNG file; answers "ok", or "fail <why>"
+    look <window>              as grab, kept for `pixels` only: no file is written, which costs
+                               more than the read itself (a loop that looks twenty times a second
+                               while it waits took half a core for its pictures alone)
+    save <png file>            writes the last picture kept to the PNG file; "ok", or "fail"
     pixels <x> <y> [<x> <y> ...]
                                the colours of the last grab at those points, "r g b" each,
                                separated by "|"; "fail" before any grab or outside it
@@ -295,16 +299,22 @@ def main():
             tag = words.pop(0) + " "
         answer = "fail"
         try:
-            if words and words[0] in ("grab", "digest") and len(words) >= 2:
+            if words and words[0] in ("grab", "look", "digest") and len(words) >= 2:
                 got = display.read(int(words[1], 0))
                 if isinstance(got, str):
                     answer = "fail " + got
                 elif words[0] == "digest":
                     answer = hashlib.md5(got[2]).hexdigest()
-                elif len(words) == 3:
+                elif words[0] == "look" and len(words) == 2:
+                    last = got
+                    answer = "ok"
+                elif words[0] == "grab" and len(words) == 3:
                     last = got
                     write_png(words[2], *got)
                     answer = "ok"
+            elif words and words[0] == "save" and len(words) == 2 and last is not None:
+                write_png(words[1], *last)
+                answer = "ok"
             elif words and words[0] == "tap" and len(words) == 2:
                 answer = display.tap(words[1])
             elif words and words[0] == "pixels" and last is not None and len(words) % 2 == 1:

@@ -674,8 +674,10 @@ void HollenObject::UpdatePost() {
                 P(1) = static_cast<float>(RandomInt(60)) * 0.1f - 3.0f;
                 return;
             }
+            // It turns only while the dash shows one of its three frames; any other frame holds it.
             const int16_t parentFrame = parentObject->frameIndex;
-            P(0) += parentFrame == 0 ? 1.0f : parentFrame == 1 ? 8.0f : -1.0f;
+            if (parentFrame >= 0 && parentFrame <= 2)
+                P(0) += parentFrame == 0 ? 1.0f : parentFrame == 1 ? 8.0f : -1.0f;
             layer = CosDeg(-P(0)) >= 0.0f ? kBehind : kFront;
             SetAlpha(*this, std::min(255, Alpha(*this) + 30));
             x = parentObject->x + static_cast<float>(direction) * CosDeg(-P(0)) * P(1) * 0.2f;

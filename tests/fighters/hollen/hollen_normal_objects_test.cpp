@@ -217,5 +217,30 @@ TEST_F(HollenNormalObjects, ThePostAndTheRunnerHoldTheirCooldownsWhileTheyStand)
     }
 }
 
+// The post's satellites turn by the frame their dash shows: 1 on frame 0, 8 on frame 1, -1 on
+// frame 2, where they also fade; a dash on any other frame (longer data than the stand-in's three)
+// neither turns nor fades them.
+TEST_F(HollenNormalObjects, TheSatellitesTurnByTheDashsFrame) {
+    struct Case {
+        int16_t frame;
+        float turn;
+        uint32_t alpha;
+    };
+    for (const Case c : {Case{0, 1.0f, 30}, Case{1, 8.0f, 30}, Case{2, -1.0f, 15}, Case{3, 0.0f, 30}}) {
+        SCOPED_TRACE(c.frame);
+        Start();
+        hollen->SpawnObject(HollenObject::kLowPieces, 500.0f, 100.0f, 1, 1, 0.0f, 0.0f, 0.0f);
+        HollenObject& dash = *InSequence(Objects(HollenObject::kLowPieces), 0).front();
+        const std::vector<HollenObject*> satellites = InSequence(Objects(HollenObject::kLowPieces), 1);
+        ASSERT_EQ(satellites.size(), 8u);
+        HollenObject& satellite = *satellites[2];
+        dash.frameIndex = c.frame;
+        const float before = satellite.P(0);
+        satellite.Update();
+        EXPECT_EQ(satellite.P(0), before + c.turn);
+        EXPECT_EQ(satellite.colour >> 24, c.alpha);
+    }
+}
+
 }  // namespace
 }  // namespace hollen_test

@@ -272,6 +272,9 @@ void HollenObject::UpdateCooldownGauge() {
             const bool a = sequenceIndex == kGaugeOverlayA;
             place(a ? kBarA : kBarB);
             const bool running = (a ? owner.cooldownA : owner.cooldownB) > 0;
+            // Her rules let cooldown B's overlay (sequence 8) ignore the HUD's slide and stay on
+            // screen over a bar and an icon that have gone; mended: it hides with them, as A's
+            // overlay does.
             SetAlpha(*this, running ? ShownAlpha() : 0);
             break;
         }

@@ -602,6 +602,6 @@ void HollenObject::UpdateFloorRunner() {
     }
     if (!Step())
         return;
-    if (Begun(4) && s != 4)
+    if (Begun(4))
         Die();
 }

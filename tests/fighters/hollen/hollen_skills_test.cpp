@@ -292,6 +292,30 @@ TEST_F(HollenSkillObjects, TheHomingShotTrailsFromTheFrameItIsGrown) {
     EXPECT_EQ(Objects(HollenObject::kChancePiece, 15).size(), 1u) << "a trail particle in that frame";
 }
 
+// The floor runner's impact mark (817 in sequence 3) only plays its animation and dies in the
+// frame that animation enters sequence 4, never seen there; a small fragment made in sequence 4
+// lives on and ends by its fade (10 a frame from 255: its 26th frame).
+TEST_F(HollenSkillObjects, TheImpactMarkEndsAsItEntersSequence4) {
+    struct Case {
+        float sequence;
+        int frames;
+    };
+    for (const Case c : {Case{3.0f, 12}, Case{4.0f, 26}}) {
+        SCOPED_TRACE(c.sequence);
+        Hollen& h = Start();
+        h.SpawnObject(HollenObject::kFloorRunner, 600.0f, 300.0f, 1, 1, -60.0f, 1.5f, c.sequence);
+        HollenObject& mark = *Objects(HollenObject::kFloorRunner).front();
+        int frames = 0;
+        while (mark.alive != 0 && frames < 60) {
+            mark.Update();
+            ++frames;
+            if (mark.alive != 0)
+                EXPECT_EQ(mark.sequenceIndex, static_cast<int16_t>(c.sequence));
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 // A band of her card 610 (860 in sequence 3) and its companion (sequence 4) open at 0.5 and widen
 // by 0.1 a frame, the companion already in the frame it opens; spent, the band thins and fades
 // (15 a frame) in the very frame it is spent.

@@ -453,7 +453,10 @@ void KitterbyObject::UpdateGuardFlash() {
     rotationZ += 15.0f;
     if (sequenceIndex == 0) {
         const CharacterEx* owner = ownerFighter;
-        if (objectCounters[0] == 0 && owner != nullptr) {
+        // Following the guard and ringing are one state: the frame the guard ends still rings,
+        // and the fade runs on in that frame; a fading flash makes no more rings.
+        const bool following = objectCounters[0] == 0;
+        if (following && owner != nullptr) {
             const int16_t a = owner->action;
             const float facing = static_cast<float>(owner->direction);
             if (a >= 154 && a <= 157) {
@@ -470,7 +473,7 @@ void KitterbyObject::UpdateGuardFlash() {
                 ownerFighter->guardEffectShown = 0;
             }
         }
-        if (sequenceElapsed % 5 == 0)
+        if (following && sequenceElapsed % 5 == 0)
             Create(kGuardFlash, x, y, 1, 0.0f, 0.0f, 1.0f);
         if (objectCounters[0] != 0) {
             shared_objects::MultiplyScale(*this, 0.95f);

@@ -52,13 +52,21 @@ TEST_F(KitterbyObjects, TheGuardFlashFollowsTheGuardAndFadesOnceItEnds) {
     flash.Update();
     EXPECT_FLOAT_EQ(flash.x, f.x + 40.0f);
     EXPECT_FLOAT_EQ(flash.y, f.y + 148.0f);
+    // It rings every 5th frame while it follows, the frame the guard ends included, and no more
+    // while it fades.
+    for (int i = 0; i < 5 && flash.sequenceElapsed % 5 != 0; ++i)
+        flash.Update();
     f.SetAction(kActionStand);
+    const size_t rings = Objects(998, 1).size();
     flash.Update();
     EXPECT_EQ(f.guardEffectShown, 0);
+    EXPECT_EQ(Objects(998, 1).size(), rings + 1) << "the frame the guard ends rings";
+    EXPECT_EQ(flash.colour >> 24, 245u) << "and fades";
     int frames = 0;
     while (flash.alive != 0 && frames++ < 60)
         flash.Update();
     EXPECT_EQ(flash.alive, 0) << "the flash fades away";
+    EXPECT_EQ(Objects(998, 1).size(), rings + 1) << "a fading flash makes no rings";
 }
 
 TEST_F(KitterbyObjects, TheStanceMarkerShowsWithPostureTwoAndHidesWithoutIt) {

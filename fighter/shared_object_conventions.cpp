@@ -22,15 +22,17 @@ void SetAlpha(AnimationObjectBase& object, int32_t alpha) {
     object.colour = (object.colour & 0x00FFFFFFu) | clamped << 24;
 }
 
-void FadeIn(CharacterObjectExBase& object, int32_t a) {
+void FadeIn(CharacterObjectExBase& object, int32_t a, FadeInShown shown) {
     if (object.objectCounters[0] != 0)
         return;
     if (Alpha(object) > 255 - a) {
         SetAlpha(object, 255);
         object.objectCounters[0] = 1;
-    } else {
-        SetAlpha(object, Alpha(object) + a);
+        return;
     }
+    SetAlpha(object, Alpha(object) + a);
+    if (shown == FadeInShown::AtFull && Alpha(object) == 255)
+        object.objectCounters[0] = 1;
 }
 
 bool FadeOut(CharacterObjectExBase& object, int32_t a) {

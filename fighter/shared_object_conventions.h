@@ -77,8 +77,12 @@ inline void MultiplyScale(AnimationObjectBase& object, float f) {
 inline void End(CharacterObjectExBase& object) { object.alive = 0; }
 inline bool Ended(const CharacterObjectExBase& object) { return object.alive == 0; }
 
-// While C0 is 0: alpha + a, or 255 and C0 = 1 once it would pass 255.
-void FadeIn(CharacterObjectExBase& object, int32_t a);
+// When a fade-in shows its object (C0 = 1). The shared rule and most fighters: in the frame alpha
+// is already above 255 - a, so a fade that lands exactly on 255 (steps of 5 or 15 from 0) shows it
+// one frame after it got there. Some of Kitterby's objects: in the frame alpha reaches 255.
+enum class FadeInShown { AboveEdge, AtFull };
+// While C0 is 0: alpha + a, or 255 and C0 = 1 once it would pass 255 (or, AtFull, once it is 255).
+void FadeIn(CharacterObjectExBase& object, int32_t a, FadeInShown shown = FadeInShown::AboveEdge);
 // Alpha - a; the object ends when alpha is below a. False when it ended.
 bool FadeOut(CharacterObjectExBase& object, int32_t a);
 // x += direction x speed x; y += speed y.

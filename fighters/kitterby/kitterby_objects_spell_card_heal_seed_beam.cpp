@@ -247,9 +247,7 @@ void KitterbyObject::UpdateRisingBubble() {
         shared_objects::AddScale(*this, 0.025f);
         // Its count runs "afterwards": from the frame after the one that brought it to 255.
         if (phase == 0) {
-            shared_objects::FadeIn(*this, 10);
-            if (shared_objects::Alpha(*this) >= 255)
-                phase = 1;
+            shared_objects::FadeIn(*this, 10, shared_objects::FadeInShown::AtFull);
         } else if (++phase > 59 && !Fade(6)) {
             return;
         }

@@ -184,7 +184,7 @@ void RunSparkle(KitterbyObject& o) {
         state = kVanishing;
     if (state == kAppearing) {
         // The frame that reaches full alpha shows it (state 1).
-        shared_objects::FadeIn(o, 15);
+        shared_objects::FadeIn(o, 15, shared_objects::FadeInShown::AtFull);
     } else if (state == kShown) {
         ++o.objectCounters[1];
         state = kVanishing;

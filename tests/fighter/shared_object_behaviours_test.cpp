@@ -451,6 +451,18 @@ TEST_F(SharedObjects, TheMarkDrawsItsScaleAndTurnInThatOrder) {
     EXPECT_EQ(RandomU32(), dice.generator()) << "two draws and none while it fades";
 }
 
+// The shared fade-in shows an object once alpha is above 255 - a: a particle fading in by 5 from 0
+// reaches 255 in its 51st frame and is shown in its 52nd, where it already fades out by 4.
+TEST_F(SharedObjects, ASparkleParticleIsShownTheFrameAfterItsFadeLandsOn255) {
+    CharacterObjectExBase* particle = Spawn(980, 300.0f, 100.0f, {0, 1, 1});
+    Update(51);
+    EXPECT_EQ(AlphaOf(*particle), 255u);
+    EXPECT_EQ(particle->objectCounters[0], 0);
+    Update();
+    EXPECT_EQ(particle->objectCounters[0], 1);
+    EXPECT_EQ(AlphaOf(*particle), 251u);
+}
+
 TEST_F(SharedObjects, TheSparkleEmitterDrawsItsSpiralAndEachParticleItsScale) {
     SeedRandom(kSeed);
     ReferenceDice dice;

@@ -8,6 +8,7 @@
 
 #include "battle/battle_state.h"
 #include "engine/util/random.h"
+#include "fighter/shared_object_conventions.h"
 #include "kitterby_fixture.h"
 #include "support/action_trace.h"
 #include "support/story_stage_run.h"
@@ -505,6 +506,25 @@ TEST_F(KitterbyStory, TheRisingFloorCarriesTheWholeStage) {
     EXPECT_TRUE(Objects(970, 2).empty());
     for (const float x : {0.0f, 640.0f, 1279.0f})
         EXPECT_EQ(BattleStateInstance.floorHeights[static_cast<size_t>(x)], 0.0f) << x;
+}
+
+// A barrage sparkle is shown (state 1, counted once, then vanishing) in the very frame its fade
+// brings it to 255: from 0 by 15 that is its 17th frame, not the one after.
+TEST_F(KitterbyStory, ASparkleIsShownInTheFrameItReachesFullAlpha) {
+    Prepare(-1);
+    kitterby->SpawnObject(970, 640.0f, 200.0f, 1, 1, 90.0f, 300.0f, 0.0f);
+    KitterbyObject& sparkle = *Objects(970, 0).front();
+    shared_objects::SetAlpha(sparkle, 0);
+    int frames = 0;
+    while (sparkle.objectCounters[0] == 0 && frames < 30) {
+        sparkle.Update();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 17);
+    EXPECT_EQ(sparkle.colour >> 24, 255u);
+    sparkle.Update();
+    EXPECT_EQ(sparkle.objectCounters[0], 2);
+    EXPECT_EQ(sparkle.objectCounters[1], 1);
 }
 
 // The scenes' way into the final spell: 771 waits for the opponent to stand, rumbles, whitens the

@@ -70,6 +70,7 @@ constexpr KeptObject kKept[] = {
      "530's orbs stuck to the opponent stay 120 x the card's level + 780 frames (900 to 1260), then pop"},
     {"dorrick", 855, 1400, "605's five orbs circle him while the card's lasting effect runs (1200 frames)"},
     {"drummel", 990, 0, "602 makes another companion of the kind his reset makes: it floats beside him for the battle"},
+    {"drummel", 853, 0, "203's orbit swarm, once launched, flies on past the stage's edges: only another of his spell cards ends it"},
     {"drummel", 861, 800, "611's dash aura stays on him up to 600 frames, then fades"},
     {"drummel", 864, 0,
      "614's heat aura builds his heat while he fights and throws him back into the card's end once full"},

@@ -14,15 +14,10 @@ namespace {
 
 int CurrentKernelId() { return static_cast<int>(::syscall(SYS_gettid)); }
 
-constexpr int kIdleNice = 19;
-
 void ApplyPriority(int kernelId, ThreadPriority priority) {
     sched_param param{};
     switch (priority) {
     case ThreadPriority::Idle:
-        sched_setscheduler(kernelId, SCHED_OTHER, &param);
-        setpriority(PRIO_PROCESS, static_cast<id_t>(kernelId), kIdleNice);
-        break;
     case ThreadPriority::Normal:
         sched_setscheduler(kernelId, SCHED_OTHER, &param);
         setpriority(PRIO_PROCESS, static_cast<id_t>(kernelId), 0);

@@ -42,14 +42,13 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
-// Idle is the lowest priority of the normal scheduling class (nice 19), not Linux's idle class:
-// a thread of the idle class gets no time at all while every core is busy, and the game thread
-// waits on the idle threads' locks (the present thread holds the drawing device's lock through a
-// present, the deleters hold it while they free textures): on a loaded machine the game stood
-// still for a minute and more after a change of scene. At nice 19 such a thread still has its
-// share of a busy core (small, but never none), as an idle-priority thread is never starved for
-// good elsewhere either. Normal is nice 0, which a thread at nice 19 may not get back without the
-// right to raise priorities (nothing here asks for it: each loader job is a thread of its own).
+// Idle runs as Normal does: Linux has no lower priority that a thread the game waits on can
+// live with. In the idle class a thread gets no time at all while every core is busy, and at the
+// lowest nice level next to none, while the game thread waits on what the idle threads hold: the
+// drawing device's lock (the present thread holds it through a present, the deleters while they
+// free textures) and the loader, whose match unloading runs idle and which the next load waits
+// for. On a loaded machine the game stood still for a minute and more after a change of scene.
+// What these threads do is short, and a normal thread is never starved.
 
 // Applies a priority to the calling thread (best effort).
 void SetCurrentThreadPriority(ThreadPriority priority);

@@ -91,10 +91,11 @@ TEST(MessageBox, MessagesNoDialogShowedWaitForTheGameOnlyWhileItKeepsThem) {
     EXPECT_FALSE(platform::HasUnshownMessages());
 }
 
-// An idle thread stays in the normal scheduling class at its lowest priority: Linux's idle class
-// gives a thread no time while the cores are busy, and the game thread waits on locks that idle
-// threads hold. Asked for before the thread has started and after, both land.
-TEST(OsThread, IdleIsTheLowestNormalPriority) {
+// An idle thread runs in the normal scheduling class at the normal priority: Linux's idle class
+// (or nice 19) gives a thread next to no time while the cores are busy, and the game thread waits
+// on locks and jobs that idle threads hold. Asked for before the thread has started and after,
+// both land.
+TEST(OsThread, IdleRunsAsNormal) {
     for (bool askFirst : {true, false}) {
         SCOPED_TRACE(askFirst ? "asked before the thread runs" : "asked while it runs");
         platform::OsThread thread;
@@ -113,7 +114,7 @@ TEST(OsThread, IdleIsTheLowestNormalPriority) {
             thread.SetPriority(platform::ThreadPriority::Idle);
         EXPECT_EQ(sched_getscheduler(kernelId), SCHED_OTHER);
         errno = 0;
-        EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(kernelId.load())), 19);
+        EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(kernelId.load())), 0);
         EXPECT_EQ(errno, 0);
         release = true;
         thread.Join();

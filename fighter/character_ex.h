@@ -285,9 +285,10 @@ public:
     // stopsAtZero: the momentum ends as the speed reaches 0 (false: once it would pass 0).
     void UpdateDashStop(float deceleration, bool stopsAtZero = false);
     // The high jumps (208..212) and the guard-escape jumps (220..222): launched as sequence 1
-    // begins with (vx, vy) and the gravity, falling no faster than 20 (unless the row says so), grazing while on the floor
-    // or rising, sequence 1 going on to 2 once the rise slows below 4 (unless the row keeps it),
-    // dust every fifth frame of sequence 1 where the row names one, landing on the feet.
+    // begins with (vx, vy) and the gravity (ending the dash momentum unless the row keeps it),
+    // falling no faster than 20 (unless the row says so), grazing while on the floor or rising,
+    // sequence 1 going on to 2 once the rise slows below 4 (unless the row keeps it), dust every
+    // fifth frame of sequence 1 where the row names one, landing on the feet.
     struct HighJump {
         int16_t action;
         float vx;
@@ -304,6 +305,8 @@ public:
         // The jumper grazes at the top of its rise too, while its y speed is exactly 0 (false:
         // only while rising).
         bool grazesAtTop = false;
+        // The launch ends the dash momentum (false: a jump out of a dash keeps it into the air).
+        bool clearsMomentum = true;
     };
     // Runs the row of the running action; false when no row names it.
     // With landingSteps the landing frame goes on with the rest of the jump's frame, on the landing

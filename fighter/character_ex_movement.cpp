@@ -271,7 +271,8 @@ bool CharacterEx::UpdateHighJumpAction(std::span<const HighJump> jumps, LandingO
         SetSpeedX(jump.vx);
         vy = jump.vy;
         ay = jump.gravity;
-        dashMomentum = 0;
+        if (jump.clearsMomentum)
+            dashMomentum = 0;
         SpawnEffect(kHighJumpRing, x, y, direction, 1);
     }
     return true;

@@ -113,13 +113,22 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .resetsDashCounter = true},
 };
 
-// ---- High jumps 208..212 and the guard-escape jumps 220..222 ----
+// ---- High jumps 208..212 and the guard-escape jumps 220..222. The guard-escape jumps run as 208
+// but name their take-off anew (speeds, gravity and the ring, the momentum flag not among them);
+// read as a take-off of their own, they keep the dash momentum where the high jumps end it ----
 
+constexpr CharacterEx::HighJump KeepingMomentum(int16_t action, float vx, float vy, float gravity) {
+    return {.action = action, .vx = vx, .vy = vy, .gravity = gravity, .clearsMomentum = false};
+}
 constexpr CharacterEx::HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 17.5f, 0.4f},      {kHighJumpForward, 10.0f, 16.0f, 0.5f},
-    {kHighJumpBack, -10.0f, 16.0f, 0.5f},  {kDashJump, 3.0f, 17.5f, 0.4f},
-    {kDashJumpForward, 10.0f, 16.0f, 0.5f}, {kEscapeUp, 0.0f, 22.5f, 0.85f},
-    {kEscapeForward, 10.0f, 18.0f, 0.85f}, {kEscapeBack, -10.0f, 18.0f, 0.85f},
+    {kHighJumpUp, 0.0f, 17.5f, 0.4f},
+    {kHighJumpForward, 10.0f, 16.0f, 0.5f},
+    {kHighJumpBack, -10.0f, 16.0f, 0.5f},
+    {kDashJump, 3.0f, 17.5f, 0.4f},
+    {kDashJumpForward, 10.0f, 16.0f, 0.5f},
+    KeepingMomentum(kEscapeUp, 0.0f, 22.5f, 0.85f),
+    KeepingMomentum(kEscapeForward, 10.0f, 18.0f, 0.85f),
+    KeepingMomentum(kEscapeBack, -10.0f, 18.0f, 0.85f),
 };
 
 // ---- Flights: 214 steered by the stick, 216 and 217 homing on the point 100 above the opponent;

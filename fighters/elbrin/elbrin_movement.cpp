@@ -114,15 +114,16 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .landingSteps = true},
 };
 
-// ---- High jumps 208..212 and the guard-escape jumps 220..222; the plain high jumps glide ----
+// ---- High jumps 208..212 and the guard-escape jumps 220..222; the plain high jumps glide, and
+// the jumps out of a dash (211, 212) keep the dash momentum as they take off ----
 
 constexpr float kHighJumpGravity = 0.85f;
 constexpr CharacterEx::HighJump kHighJumps[] = {
     {.action = kHighJumpUp, .vx = 0.0f, .vy = 22.5f, .gravity = kHighJumpGravity, .beforeFall = Elbrin::Glide},
     {.action = kHighJumpForward, .vx = 10.0f, .vy = 18.0f, .gravity = kHighJumpGravity, .beforeFall = Elbrin::Glide},
     {.action = kHighJumpBack, .vx = -10.0f, .vy = 18.0f, .gravity = kHighJumpGravity, .beforeFall = Elbrin::Glide},
-    {.action = kDashJump, .vx = 3.0f, .vy = 22.5f, .gravity = kHighJumpGravity},
-    {.action = kDashJumpForward, .vx = 10.0f, .vy = 16.0f, .gravity = 0.7f},
+    {.action = kDashJump, .vx = 3.0f, .vy = 22.5f, .gravity = kHighJumpGravity, .clearsMomentum = false},
+    {.action = kDashJumpForward, .vx = 10.0f, .vy = 16.0f, .gravity = 0.7f, .clearsMomentum = false},
     {.action = kEscapeUp, .vx = 0.0f, .vy = 22.5f, .gravity = kHighJumpGravity},
     {.action = kEscapeForward, .vx = 10.0f, .vy = 18.0f, .gravity = kHighJumpGravity},
     {.action = kEscapeBack, .vx = -10.0f, .vy = 18.0f, .gravity = kHighJumpGravity},

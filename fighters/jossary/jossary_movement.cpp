@@ -94,14 +94,22 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .resetsDashCounter = true},
 };
 
-// ---- High jumps 208..212 and the guard-escape jumps 220..222 ----
+// ---- High jumps 208..212 and the guard-escape jumps 220..222; only the jumps straight up (208,
+// 220) end the dash momentum as they take off, the others carry it into the air ----
 
 constexpr float kHighJumpGravity = 0.8f;
+constexpr CharacterEx::HighJump KeepingMomentum(int16_t action, float vx, float vy, float gravity) {
+    return {.action = action, .vx = vx, .vy = vy, .gravity = gravity, .clearsMomentum = false};
+}
 constexpr CharacterEx::HighJump kHighJumps[] = {
-    {kHighJumpUp, 0.0f, 22.5f, kHighJumpGravity},       {kEscapeUp, 0.0f, 22.5f, kHighJumpGravity},
-    {kHighJumpForward, 10.0f, 18.0f, kHighJumpGravity}, {kEscapeForward, 10.0f, 18.0f, kHighJumpGravity},
-    {kHighJumpBack, -10.0f, 18.0f, kHighJumpGravity},   {kEscapeBack, -10.0f, 18.0f, kHighJumpGravity},
-    {kDashJump, 3.0f, 22.5f, kHighJumpGravity},         {kDashJumpForward, 10.0f, 17.5f, 0.85f},
+    {kHighJumpUp, 0.0f, 22.5f, kHighJumpGravity},
+    {kEscapeUp, 0.0f, 22.5f, kHighJumpGravity},
+    KeepingMomentum(kHighJumpForward, 10.0f, 18.0f, kHighJumpGravity),
+    KeepingMomentum(kEscapeForward, 10.0f, 18.0f, kHighJumpGravity),
+    KeepingMomentum(kHighJumpBack, -10.0f, 18.0f, kHighJumpGravity),
+    KeepingMomentum(kEscapeBack, -10.0f, 18.0f, kHighJumpGravity),
+    KeepingMomentum(kDashJump, 3.0f, 22.5f, kHighJumpGravity),
+    KeepingMomentum(kDashJumpForward, 10.0f, 17.5f, 0.85f),
 };
 
 // ---- The flights: the free flight 214 turns 1.5 degrees a frame toward the stick's angle in calm

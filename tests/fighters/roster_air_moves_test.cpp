@@ -1,7 +1,8 @@
 // The moves through the air that the fighters share (the flights, most of them through the shared
-// flying frame), read against each fighter's own rules where they part: whether an x speed of
-// exactly 0 takes a flight out of its backward poses 3 and 4, and whether a flight that ends on the
-// floor lands on that frame.
+// flying frame, and the high jumps), read against each fighter's own rules where they part:
+// whether an x speed of exactly 0 takes a flight out of its backward poses 3 and 4, whether a
+// flight that ends on the floor lands on that frame, and whether a high jump's take-off ends the
+// dash momentum.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -91,17 +92,23 @@ protected:
             GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
     }
 
-    // The flier at x 400, height 300, against the test fighter at x 1000, both reset, taking off
-    // into the flight with `words` held from then on; null when it never reached its first flying
-    // sequence.
-    CharacterEx* TakeOff(const Flight& row, InputWord words) {
+    // The fighter on the floor at x 400 against the test fighter at x 1000, both reset.
+    CharacterEx& Stand(CharacterEx& (*add)(BattleHarness&, const char*), const char* folder) {
         harness.reset();  // one harness at a time
         harness = std::make_unique<BattleHarness>();
-        CharacterEx& f = row.add(*harness, row.fighter);
+        CharacterEx& f = add(*harness, folder);
         dummy = &harness->AddFighter<TestFighter>(1, "testfighter", 1);
         harness->StartBattle(1);
         f.x = 400.0f;
         dummy->x = 1000.0f;
+        return f;
+    }
+
+    // The flier at x 400, height 300, against the test fighter at x 1000, both reset, taking off
+    // into the flight with `words` held from then on; null when it never reached its first flying
+    // sequence.
+    CharacterEx* TakeOff(const Flight& row, InputWord words) {
+        CharacterEx& f = Stand(row.add, row.fighter);
         harness->SetInputScript(0, std::vector<InputWord>(400, words));
         f.y = 300.0f;
         f.SetAction(row.action);
@@ -167,6 +174,43 @@ TEST_F(RosterAirMoves, AFlightEndingOnTheFloorLandsThatFrameWhereTheLandingFollo
             EXPECT_EQ(f->action, row.action);
             EXPECT_GE(f->sequenceIndex, 5);
         }
+    }
+}
+
+struct HighJumpMomentum {
+    const char* fighter;
+    CharacterEx& (*add)(BattleHarness&, const char*);
+    int16_t action;
+    bool clears;  // the take-off ends the dash momentum
+};
+
+constexpr HighJumpMomentum kHighJumpMomentum[] = {
+    {"jossary", &Add<Jossary>, 208, true},  {"jossary", &Add<Jossary>, 220, true},
+    {"jossary", &Add<Jossary>, 209, false}, {"jossary", &Add<Jossary>, 210, false},
+    {"jossary", &Add<Jossary>, 211, false}, {"jossary", &Add<Jossary>, 212, false},
+    {"jossary", &Add<Jossary>, 221, false}, {"jossary", &Add<Jossary>, 222, false},
+    {"elbrin", &Add<Elbrin>, 208, true},    {"elbrin", &Add<Elbrin>, 220, true},
+    {"elbrin", &Add<Elbrin>, 211, false},   {"elbrin", &Add<Elbrin>, 212, false},
+    {"drummel", &Add<Drummel>, 208, true},  {"drummel", &Add<Drummel>, 212, true},
+    {"drummel", &Add<Drummel>, 220, false}, {"drummel", &Add<Drummel>, 221, false},
+    {"drummel", &Add<Drummel>, 222, false}, {"vantor", &Add<Vantor>, 212, true},
+    {"hollen", &Add<Hollen>, 222, true},
+};
+
+// A high jump started with the dash momentum set: the take-off as sequence 1 begins ends it only
+// where the jump's own rule clears it; the others carry it into the air.
+TEST_F(RosterAirMoves, AHighJumpTakeOffEndsTheDashMomentumOnlyWhereItsRuleClearsIt) {
+    for (const HighJumpMomentum& row : kHighJumpMomentum) {
+        SCOPED_TRACE(testing::Message() << row.fighter << " " << row.action);
+        CharacterEx& f = Stand(row.add, row.fighter);
+        f.SetAction(row.action);
+        f.dashMomentum = 1;
+        for (int i = 0; i < 60 && f.sequenceIndex == 0; ++i)
+            harness->Step();
+        ASSERT_EQ(f.action, row.action);
+        ASSERT_EQ(f.sequenceIndex, 1);
+        ASSERT_GT(f.vy, 0.0f) << "taken off";
+        EXPECT_EQ(static_cast<int>(f.dashMomentum), row.clears ? 0 : 1);
     }
 }
 

@@ -21,10 +21,10 @@ constexpr BasicActionTuning kBellwethBasics = {
     .faceOpponent = {{3, 1}, {3, 1}, {0, 12}},
 };
 
-// 197, 198.
+// 197, 198: they fall only in the air, in sequences 1 and 2.
 constexpr WakeUpHop kHops[] = {
-    {12.5f, 6.0f, 0.35f, 1},
-    {-12.5f, 6.0f, 0.35f, 1},
+    {.speedX = 12.5f, .speedY = 6.0f, .gravity = 0.35f, .faceFrame = 1, .takeOffFalls = false},
+    {.speedX = -12.5f, .speedY = 6.0f, .gravity = 0.35f, .faceFrame = 1, .takeOffFalls = false},
 };
 
 }  // namespace

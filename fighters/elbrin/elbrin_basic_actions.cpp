@@ -39,11 +39,13 @@ constexpr BasicActionTuning kElbrinBasics = {
 
 constexpr int16_t kRollForward = 197;
 constexpr int16_t kRollBack = 198;
-// Their landing frame runs on in sequence 3. The landing puts him on the floor and stops him, as
-// every landing does: a bare move to sequence 3 would leave him sliding on at 15.5 a frame through
-// the landing pose.
-constexpr WakeUpHop kRollForwardHop = {.speedX = 15.5f, .speedY = 6.0f, .gravity = 0.4f, .landingSteps = true};
-constexpr WakeUpHop kRollBackHop = {.speedX = -15.5f, .speedY = 6.0f, .gravity = 0.4f, .landingSteps = true};
+// They fall only in the air, in sequences 1 and 2. Their landing frame runs on in sequence 3. The
+// landing puts him on the floor and stops him, as every landing does: a bare move to sequence 3
+// would leave him sliding on at 15.5 a frame through the landing pose.
+constexpr WakeUpHop kRollForwardHop = {
+    .speedX = 15.5f, .speedY = 6.0f, .gravity = 0.4f, .landingSteps = true, .takeOffFalls = false};
+constexpr WakeUpHop kRollBackHop = {
+    .speedX = -15.5f, .speedY = 6.0f, .gravity = 0.4f, .landingSteps = true, .takeOffFalls = false};
 
 // 11: the glide let go: a plain fall at gravity 0.6 onto the landing.
 void UpdateDrop(Elbrin& f) {

@@ -34,7 +34,12 @@ constexpr int16_t kRollFaceFrame = 1;
 void Jossary::UpdateBasicAction() {
     if (action == kRollForward || action == kRollBack) {
         const float speedX = action == kRollForward ? kRollSpeedX : -kRollSpeedX;
-        UpdateHoppingWakeUp(*this, {speedX, kRollSpeedY, kRollGravity, kRollFaceFrame});
+        // Gravity only in the air, in sequences 1 and 2: the take-off on the floor does not fall.
+        UpdateHoppingWakeUp(*this, {.speedX = speedX,
+                                    .speedY = kRollSpeedY,
+                                    .gravity = kRollGravity,
+                                    .faceFrame = kRollFaceFrame,
+                                    .takeOffFalls = false});
         return;
     }
     if (!::UpdateBasicAction(*this, kJossaryBasics))

@@ -1,8 +1,8 @@
 // The moves through the air that the fighters share (the flights, most of them through the shared
-// flying frame, and the high jumps), read against each fighter's own rules where they part:
-// whether an x speed of exactly 0 takes a flight out of its backward poses 3 and 4, whether a
-// flight that ends on the floor lands on that frame, and whether a high jump's take-off ends the
-// dash momentum.
+// flying frame, the high jumps and the wake-up hops), read against each fighter's own rules where
+// they part: whether an x speed of exactly 0 takes a flight out of its backward poses 3 and 4,
+// whether a flight that ends on the floor lands on that frame, whether a high jump's take-off ends
+// the dash momentum, and whether a wake-up hop falls before it leaves the floor.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,10 +24,12 @@
 #include "fighters/lirrow/lirrow.h"
 #include "fighters/morwick/morwick.h"
 #include "fighters/nimbel/nimbel.h"
+#include "fighters/ombrel/ombrel.h"
 #include "fighters/pirrel/pirrel.h"
 #include "fighters/quessa/quessa.h"
 #include "fighters/tundrel/tundrel.h"
 #include "fighters/vantor/vantor.h"
+#include "fighters/zaphine/zaphine.h"
 #include "support/battle_harness.h"
 #include "support/test_fighter.h"
 
@@ -211,6 +213,37 @@ TEST_F(RosterAirMoves, AHighJumpTakeOffEndsTheDashMomentumOnlyWhereItsRuleClears
         ASSERT_EQ(f.sequenceIndex, 1);
         ASSERT_GT(f.vy, 0.0f) << "taken off";
         EXPECT_EQ(static_cast<int>(f.dashMomentum), row.clears ? 0 : 1);
+    }
+}
+
+struct WakeUpHopRow {
+    const char* fighter;
+    CharacterEx& (*add)(BattleHarness&, const char*);
+    bool takeOffFalls;  // gravity in sequence 0 too, where the rule gives it below sequence 3
+};
+
+constexpr WakeUpHopRow kWakeUpHops[] = {
+    {"jossary", &Add<Jossary>, false}, {"bellweth", &Add<Bellweth>, false}, {"elbrin", &Add<Elbrin>, false},
+    {"zaphine", &Add<Zaphine>, false}, {"ferrow", &Add<Ferrow>, true},      {"ombrel", &Add<Ombrel>, true},
+};
+
+// A wake-up hop that begins on the floor with gravity left over from the knock-down: where the
+// rule gives gravity only to the airborne sequences 1 and 2, the take-off neither falls nor lands;
+// where it gives it below sequence 3, the fall finds the floor and the hop lands into sequence 3.
+TEST_F(RosterAirMoves, AWakeUpHopFallsInItsTakeOffOnlyWhereItsRuleGivesGravityThere) {
+    for (const WakeUpHopRow& row : kWakeUpHops) {
+        for (const int16_t hop : {197, 198}) {
+            SCOPED_TRACE(testing::Message() << row.fighter << " " << hop);
+            CharacterEx& f = Stand(row.add, row.fighter);
+            f.SetAction(hop);
+            f.ay = 0.5f;
+            f.vy = 0.0f;
+            harness->Step();
+            ASSERT_EQ(f.action, hop);
+            EXPECT_EQ(f.sequenceIndex, row.takeOffFalls ? 3 : 0);
+            if (!row.takeOffFalls)
+                EXPECT_EQ(f.vy, 0.0f);
+        }
     }
 }
 

@@ -30,16 +30,8 @@ public:
     bool IsCurrent() const;
 
 private:
-    // What the thread and this object share: whether the body still runs, the thread's id in the
-    // kernel (0 until it has started) and the priority last asked for (-1: none), which the thread
-    // applies itself when it was asked for before the thread knew its id.
-    struct Shared {
-        std::atomic<bool> running{true};
-        std::atomic<int> kernelId{0};
-        std::atomic<int> wanted{-1};
-    };
     std::thread thread_;
-    std::shared_ptr<Shared> shared_;
+    std::shared_ptr<std::atomic<bool>> running_;
 };
 
 // Idle runs as Normal does: Linux has no lower priority that a thread the game waits on can

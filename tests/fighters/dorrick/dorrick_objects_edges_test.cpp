@@ -9,6 +9,7 @@
 
 #include "dorrick_fixture.h"
 #include "fighter/shared_object_conventions.h"
+#include "support/object_edge_cases.h"
 
 namespace dorrick_test {
 namespace {
@@ -28,14 +29,7 @@ struct DorrickObjectEdges : DorrickFixture {
     }
 };
 
-struct EdgeCase {
-    const char* rule;
-    // Runs the case with the value on the edge (`past` false) or a hair to the other side (true)
-    // and reports whether the rule took its branch.
-    std::function<bool(DorrickObjectEdges&, bool past)> run;
-    bool onEdge;
-    bool pastEdge;
-};
+using EdgeCase = object_edges::EdgeCase<DorrickObjectEdges>;
 
 const EdgeCase kEdgeCases[] = {
     {"a spark of the B shots fades by 20 and ends only below 20",
@@ -90,14 +84,10 @@ const EdgeCase kEdgeCases[] = {
 };
 
 TEST_F(DorrickObjectEdges, EachRuleTakesItsEdgeAsItsWordsSay) {
-    for (const EdgeCase& c : kEdgeCases) {
-        for (const bool past : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.rule << (past ? " (past the edge)" : " (on the edge)"));
-            Start();
-            dorrick->y = 0.0f;
-            EXPECT_EQ(c.run(*this, past), past ? c.pastEdge : c.onEdge);
-        }
-    }
+    object_edges::ExpectEachEdgeAsWorded<DorrickObjectEdges>(*this, kEdgeCases, [this] {
+        Start();
+        dorrick->y = 0.0f;
+    });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "drummel_fixture.h"
 #include "fighter/shared_object_conventions.h"
+#include "support/object_edge_cases.h"
 
 namespace drummel_test {
 namespace {
@@ -21,14 +22,7 @@ struct DrummelObjectEdges : DrummelFixture {
     }
 };
 
-struct EdgeCase {
-    const char* rule;
-    // Runs the case on the edge (`past` false) or a hair beyond it (true) and reports whether the
-    // rule took its branch.
-    std::function<bool(DrummelObjectEdges&, bool past)> run;
-    bool onEdge;
-    bool pastEdge;
-};
+using EdgeCase = object_edges::EdgeCase<DrummelObjectEdges>;
 
 const EdgeCase kEdgeCases[] = {
     {"an orb's burst stays at x 1380",
@@ -79,13 +73,7 @@ const EdgeCase kEdgeCases[] = {
 };
 
 TEST_F(DrummelObjectEdges, EachRuleTakesItsEdgeAsItsWordsSay) {
-    for (const EdgeCase& c : kEdgeCases) {
-        for (const bool past : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.rule << (past ? " (past the edge)" : " (on the edge)"));
-            Start();
-            EXPECT_EQ(c.run(*this, past), past ? c.pastEdge : c.onEdge);
-        }
-    }
+    object_edges::ExpectEachEdgeAsWorded<DrummelObjectEdges>(*this, kEdgeCases, [this] { Start(); });
 }
 
 }  // namespace

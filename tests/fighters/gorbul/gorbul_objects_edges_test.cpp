@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "fighter/shared_object_conventions.h"
+#include "support/object_edge_cases.h"
 #include "gorbul_fixture.h"
 
 namespace gorbul_test {
@@ -21,14 +22,7 @@ struct GorbulObjectEdges : GorbulFixture {
     }
 };
 
-struct EdgeCase {
-    const char* rule;
-    // Runs the case on the edge (`past` false) or a hair beyond it (true) and reports whether the
-    // rule took its branch.
-    std::function<bool(GorbulObjectEdges&, bool past)> run;
-    bool onEdge;
-    bool pastEdge;
-};
+using EdgeCase = object_edges::EdgeCase<GorbulObjectEdges>;
 
 const EdgeCase kEdgeCases[] = {
     {"box A keeps x 1380 inside",
@@ -102,13 +96,7 @@ const EdgeCase kEdgeCases[] = {
 };
 
 TEST_F(GorbulObjectEdges, EachRuleTakesItsEdgeAsItsWordsSay) {
-    for (const EdgeCase& c : kEdgeCases) {
-        for (const bool past : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.rule << (past ? " (past the edge)" : " (on the edge)"));
-            Start();
-            EXPECT_EQ(c.run(*this, past), past ? c.pastEdge : c.onEdge);
-        }
-    }
+    object_edges::ExpectEachEdgeAsWorded<GorbulObjectEdges>(*this, kEdgeCases, [this] { Start(); });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "fighter/shared_object_conventions.h"
+#include "support/object_edge_cases.h"
 #include "nimbel_fixture.h"
 
 namespace nimbel_test {
@@ -22,14 +23,7 @@ struct NimbelObjectEdges : NimbelFixture {
     }
 };
 
-struct EdgeCase {
-    const char* rule;
-    // Runs the case with the value on the edge (`past` false) or a hair beyond it (true) and
-    // reports whether the rule took its branch (or, for a bound, whether the value ended on it).
-    std::function<bool(NimbelObjectEdges&, bool past)> run;
-    bool onEdge;
-    bool pastEdge;
-};
+using EdgeCase = object_edges::EdgeCase<NimbelObjectEdges>;
 
 const EdgeCase kEdgeCases[] = {
     {"the home flight ends strictly within 20 of his home point: exactly 20 away it flies on",
@@ -144,13 +138,7 @@ const EdgeCase kEdgeCases[] = {
 };
 
 TEST_F(NimbelObjectEdges, EachRuleTakesItsEdgeAsItsWordsSay) {
-    for (const EdgeCase& c : kEdgeCases) {
-        for (const bool past : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.rule << (past ? " (past the edge)" : " (on the edge)"));
-            Start();
-            EXPECT_EQ(c.run(*this, past), past ? c.pastEdge : c.onEdge);
-        }
-    }
+    object_edges::ExpectEachEdgeAsWorded<NimbelObjectEdges>(*this, kEdgeCases, [this] { Start(); });
 }
 
 }  // namespace

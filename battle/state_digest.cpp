@@ -128,4 +128,14 @@ void NoteScene(uint32_t frame, std::string_view what) {
     WriteLine(line.c_str());
 }
 
+void NoteBattle(std::string_view what) {
+    if (!LogOpen())
+        return;
+    // Numbered as the state lines number a frame: by the count it ends with.
+    std::string line = "battle frame " + std::to_string(BattleStateInstance.frameCount + 1) + " ";
+    line.append(what);
+    line += '\n';
+    WriteLine(line.c_str());
+}
+
 }  // namespace state_digest

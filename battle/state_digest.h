@@ -41,4 +41,9 @@ void NoteFrameEnd(int32_t battleState);
 // showed, for how many frames and what ended each wait, as the program played it.
 void NoteScene(uint32_t frame, std::string_view what);
 
+// A moment of the battle that shows for a few frames only (a light bursting on its cue): a line
+// "battle frame <n> <what>", the battle frame it happened in. A run that looks for it reads it
+// here, where a loaded machine's screenshots, seconds apart, can miss it.
+void NoteBattle(std::string_view what);
+
 }  // namespace state_digest

@@ -8,6 +8,7 @@
 // opening column 1, column 2, glow 3, burst 4).
 #include <algorithm>
 
+#include "battle/state_digest.h"
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/hit_result.h"
@@ -85,8 +86,10 @@ void BellwethObject::StartGatheringLight() {
 
 namespace {
 
-// The light's burst on the cue: a ring and six sparks each way.
+// The light's burst on the cue: a ring and six sparks each way. It shows for a few frames, and
+// the state digest log notes it.
 void BurstLight(BellwethObject& o) {
+    state_digest::NoteBattle("bellweth light burst");
     o.SetSequence(0);
     SetScale(o, 6.0f);
     o.EmitHere(kGatheringLight, 0.0f, 0.6f, 2.0f);

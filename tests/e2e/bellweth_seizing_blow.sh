@@ -82,14 +82,16 @@ deal_seizing_blow
 cp "$work/shot.png" "$work/seizing-blow-at-head.png"
 
 # The declaration, the seizing run and the blow: the last picture before the dummy's life bar shows
-# the blow has the light over the held dummy. The burst comes with the blow (its ring lasts a few
-# frames): pictures are taken as fast as the display gives them, colours read from a point or two
-# each, and counted afterwards. (The wall-clock bounds are only a safety net: each step waits for
-# what the screen shows.)
-# A watcher reads every tenth row of the field a hundred times a second besides: the swelling ring
-# runs along a row in the light's colour far wider than anything else of the light.
+# the blow has the light over the held dummy. The burst comes with the blow and its ring lasts a
+# few frames, which a loaded machine's pictures can all miss: the program's state digest log notes
+# it ("battle frame <n> bellweth light burst"), and that line is what the run needs. The pictures
+# taken as fast as the display gives them after the blow, and a watcher reading every tenth row of
+# the field a hundred times a second (the swelling ring runs along a row in the light's colour far
+# wider than anything else of the light), report what of it they caught. (The wall-clock bounds are
+# only a safety net: each step waits for what the screen shows.)
 start_rows_watch burst $kBurstTop $kBurstBottom 10 $kLight $kBurstWidth
 start_row_watch dummy-hurt 38 $kHurtRed $kHurtWidth
+declared=$(log_mark)
 press d
 deadline=$((SECONDS + 60))
 until [[ -s "$work/dummy-hurt.txt" ]] || { shot && matches "${kDummyHurt[@]}"; }; do
@@ -112,9 +114,17 @@ rm -f "$work"/burst-*.png
 stop_row_watch burst
 stop_row_watch dummy-hurt
 watched=$(wc -l <"$work/burst.txt")
-((ring >= kRingPixels || watched > 0)) ||
-    fail "the light never burst on the blow: at most $ring pixels of its colour after it, and no run of it $kBurstWidth wide"
-echo "the light burst: $ring pixels of its colour; $watched readings of rows it ran $kBurstWidth wide along"
+# The blow's frame, where the light bursts, comes before its hurt shows: a battle second on, the
+# line is there or the light never burst.
+until=$(($(battle_seconds) + 1)) deadline=$((SECONDS + 120))
+until burst=$(log_since "$declared" | grep -E '^battle frame [0-9]+ bellweth light burst$'); do
+    (($(battle_seconds) <= until)) || fail "the light never burst on the blow: the program's log notes no burst since the declaration"
+    ((SECONDS < deadline)) || fail "the battle stood still"
+    sleep 0.1
+done
+(($(grep -c . <<<"$burst") == 1)) || fail "the light burst more than once: $burst"
+echo "the light burst (${burst% bellweth light burst}); pictures after the blow caught $ring pixels of its colour," \
+    "the watcher $watched readings of rows it ran $kBurstWidth wide along (at least $kRingPixels, or one, when the machine keeps up)"
 
 # The ring and the sparks fade within two seconds of battle frames (drawn fainter, they no longer
 # show the light's own colour); then none of it comes back while the battle plays on for three

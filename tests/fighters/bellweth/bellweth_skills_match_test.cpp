@@ -4,10 +4,16 @@
 // down C's signal makes them explode. The exchange of places has no hit (its test is with the
 // holds).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "battle/battle_state.h"
+#include "battle/state_digest.h"
 #include "fighters/bellweth/bellweth.h"
 #include "support/fighter_arena.h"
 #include "support/fighter_match_arena.h"
@@ -118,11 +124,16 @@ TEST_F(BellwethSkillsInAMatch, TheSeizingBlowTakesHalfTheOpponentsLife) {
 // The seizing blow played from the hand, its declaration and all, near and far: her objects stand
 // still through the declaration's hold, and her blow's frame begins while the light over the
 // opponent is held, yet the light bursts on the blow's frame (once, with one ring and twelve
-// sparks) and then ends instead of hanging over the thrown opponent.
+// sparks) and then ends instead of hanging over the thrown opponent. The state digest log notes the
+// burst in the battle frame it shows, where a run of the program reads it.
 TEST_F(BellwethSkillsInAMatch, TheSeizingBlowsLightBurstsOnTheBlowAndEnds) {
     constexpr int16_t kLight = 851;
+    const std::filesystem::path log =
+        std::filesystem::path(::testing::TempDir()) / ("bellweth_burst_" + std::to_string(::getpid()) + ".log");
     for (const float distance : {60.0f, 230.0f}) {
         SCOPED_TRACE(testing::Message() << "distance " << distance);
+        std::filesystem::remove(log);
+        ASSERT_TRUE(state_digest::OpenLog(log.string()));
         Begin();
         Bellweth& bellweth = Side(0);
         Bellweth& opponent = Side(1);
@@ -142,6 +153,7 @@ TEST_F(BellwethSkillsInAMatch, TheSeizingBlowsLightBurstsOnTheBlowAndEnds) {
         int sparks = 0;
         int burstSequence = -1;
         int burstFrame = -1;
+        uint32_t burstBattleFrame = 0;
         int frame = 0;
         std::set<CharacterObjectExBase*> seen;
         std::set<CharacterObjectExBase*> gathering;
@@ -162,6 +174,7 @@ TEST_F(BellwethSkillsInAMatch, TheSeizingBlowsLightBurstsOnTheBlowAndEnds) {
                     ++bursts;
                     burstSequence = bellweth.sequenceIndex;
                     burstFrame = bellweth.frameIndex;
+                    burstBattleFrame = BattleStateInstance.frameCount;
                 }
             }
             if (thrown && bursts > 0 && lights.empty())
@@ -176,7 +189,16 @@ TEST_F(BellwethSkillsInAMatch, TheSeizingBlowsLightBurstsOnTheBlowAndEnds) {
         EXPECT_EQ(sparks, 12);
         EXPECT_TRUE(test_support::LiveObjectsOf(bellweth, kLight).empty()) << "the light ended";
         EXPECT_LT(frame, 900);
+        state_digest::CloseLog();
+        std::vector<std::string> noted;
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("battle ", 0) == 0)
+                noted.push_back(line);
+        EXPECT_EQ(noted, std::vector<std::string>{"battle frame " + std::to_string(burstBattleFrame) +
+                                                  " bellweth light burst"});
     }
+    std::filesystem::remove(log);
 }
 
 }  // namespace

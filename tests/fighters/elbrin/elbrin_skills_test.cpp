@@ -141,6 +141,80 @@ TEST_F(ElbrinSkills, TheOrbitRingIsEightAndACentreAtTheFormsSpeed) {
     }
 }
 
+// The rising scatter raises a pillar every sixth frame of its hold (566 every fourth) up to 5 +
+// level pillars (566: 7 + twice the level), held up until its launch; the hold lasts 60 frames,
+// or 15 once the button is let go. It pays once.
+TEST_F(ElbrinSkills, TheRisingScatterRaisesPillarsByItsFormLevelAndHold) {
+    struct Case {
+        int16_t action;
+        int8_t level;
+        bool held;
+        size_t pillars;
+    };
+    const Case cases[] = {
+        {565, 0, true, 5}, {565, 4, true, 9}, {566, 0, true, 7}, {566, 4, true, 15},
+        {565, 4, false, 3},  // frames 0, 6 and 12 of a hold cut short at 15
+        {566, 4, false, 4},  // frames 0, 4, 8 and 12
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << ", level " << int{c.level} << (c.held ? ", held" : ", let go"));
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.spirit = 1000;
+        f.learnedSkillLevels[7] = c.level;
+        f.UpdateSkillLevels();
+        Play(std::vector<InputWord>(c.held ? 400 : 1, c.action == 565 ? kB : kC));
+        f.SetAction(c.action);
+        int holding = 0;
+        for (int i = 0; i < 200 && f.action == c.action && f.sequenceIndex <= 1; ++i) {
+            harness.Step();
+            holding += f.sequenceIndex == 1 ? 1 : 0;
+        }
+        ASSERT_EQ(f.sequenceIndex, 2);
+        // Elapsed 0 .. 60 (or 0 .. 15): the hold ends once its frames reach the count.
+        EXPECT_EQ(holding, c.held ? 61 : 16);
+        EXPECT_EQ(Objects(826, 6).size(), c.pillars);
+        EXPECT_EQ(f.spirit, 800);
+    }
+}
+
+// The armoured leap: from card 111's level 3 it leaps in its armoured sequence 3 inside the shell
+// 827 of sequence 10 and lands with the stronger shock wave 12; below, sequence 1 with 7 and 9.
+TEST_F(ElbrinSkills, TheLeapIsArmouredFromLevelThree) {
+    struct Case {
+        int16_t action;
+        int8_t level;
+        int16_t leap;
+        int16_t shell;
+        int16_t wave;
+    };
+    const Case cases[] = {
+        {570, 2, 1, 7, 9}, {570, 3, 3, 10, 12}, {571, 0, 1, 7, 9}, {571, 4, 3, 10, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << ", level " << int{c.level});
+        Elbrin& f = Start();
+        dummy->x = 1200.0f;
+        f.spirit = 1000;
+        f.learnedSkillLevels[11] = c.level;
+        f.UpdateSkillLevels();
+        f.SetAction(c.action);
+        bool leapt = false;
+        bool shell = false;
+        bool wave = false;
+        for (int i = 0; i < 300 && f.action == c.action; ++i) {
+            harness.Step();
+            leapt = leapt || f.sequenceIndex == c.leap;
+            shell = shell || !Objects(827, c.shell).empty();
+            wave = wave || !Objects(827, c.wave).empty();
+            EXPECT_NE(f.sequenceIndex, c.leap == 1 ? 3 : 1);
+        }
+        EXPECT_TRUE(leapt);
+        EXPECT_TRUE(shell);
+        EXPECT_TRUE(wave);
+    }
+}
+
 // The trap lives (level + 4) x 60 frames past its fourth cell; one spawned with three cells reads
 // the fourth as 0.
 TEST_F(ElbrinSkills, TheTrapLivesByItsFourthCellAndTheCardsLevel) {

@@ -157,6 +157,8 @@ void UpdateBouncingBolt(ClovanObject& o) {
 
 // 6: a spark of the bouncing shot: harmless after 9 frames, it turns blue and fades.
 void UpdateBoltSpark(ClovanObject& o) {
+    // After 9 frames: from the frame it has been shown 9 frames on, as the blast of 899 lets go
+    // after 5 at 5.
     if (o.sequenceElapsed >= 9)
         o.hitCounter = 0;
     if (!o.FadeAfterimage())

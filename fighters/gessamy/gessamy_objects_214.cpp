@@ -283,11 +283,13 @@ void GessamyObject::UpdateWaitingEnd() {
         f.pairSecondX = x;
         f.pairSecondY = y;
     }
-    // 6.
+    // 6. The count starts at 1 in the frame the second end is first seen and takes its first
+    // step in that same frame, so the ends pull together from the fourth frame of the pair,
+    // that first frame counted (not the fourth one after it).
     int16_t& sinceSecond = objectCounters[4];
     if (sinceSecond == 0 && f.pairCount > 1)
         sinceSecond = 1;
-    else if (sinceSecond > 0)
+    if (sinceSecond > 0)
         ++sinceSecond;
     if (sinceSecond < 5)
         return;

@@ -226,6 +226,9 @@ void TundrelObject::UpdateMist() {
             P(1) = std::max(0.0f, P(1));
             VelocityFromParams();
             if (sequenceElapsed < 11) {
+                // Full once above 220, tested after this frame's rise: from 210 it rises to 240
+                // and shows full at once (tested before the rise it would show 240 a frame
+                // longer); either way it never passes 255.
                 const int32_t alpha = shared_objects::Alpha(*this) + 30;
                 shared_objects::SetAlpha(*this, alpha > 220 ? 255 : alpha);
             } else if (!ThinBy(5, 0)) {

@@ -368,7 +368,9 @@ void TundrelObject::UpdateGlow() {
             End(*this);
             return;
         }
-        // The glow of 601 rises to white from blue; 604's only fades in.
+        // The glow of 601 rises to white from blue; 604's only fades in. It is full from an
+        // alpha of 246, tested before this frame's rise (so a rise from 245 or below never passes
+        // 255, and the glow shows 250 for a frame before it is full).
         const int32_t alpha = shared_objects::Alpha(*this);
         const int32_t next = alpha >= 246 ? 255 : alpha + 10;
         if (action == kGlow) {

@@ -179,27 +179,26 @@ bool StrikerStep(NimbelObject& o) {
     return true;
 }
 
-// Read as: Nimbel hurt removes the charger whatever its state; his leaving the card starts its
-// shrink in that same frame (it no longer sits on its striker then); the end of its pulse starts
-// the shrink from the next frame.
+// Read as: Nimbel hurt removes the charger whatever its state, a shrinking one too. While it pulses it sits on its striker; the end of its pulse or his leaving the card starts its
+// shrink in that same frame.
 void ChargerStep(NimbelObject& o) {
     const BeamForm& form = BeamFormOf(o);
     if (o.OwnerHurt()) {
         o.Die();
         return;
     }
-    if (!CardHeld(o))
-        o.objectCounters[0] = 1;
-    if (o.objectCounters[0] == 0) {
+    int16_t& state = o.objectCounters[0];
+    if (state == 0) {
         if (o.sequenceElapsed < form.chargeFrames && o.parent != nullptr) {
             o.x = o.parent->x + 60.0f * Dir(o);
             o.y = o.parent->y + 5.0f;
             SetScale(o, 1.0f + 0.2f * static_cast<float>(o.sequenceElapsed & 2));
         }
-        if (o.sequenceElapsed >= form.chargeFrames)
-            o.objectCounters[0] = 1;
-        return;
+        if (o.sequenceElapsed >= form.chargeFrames || !CardHeld(o))
+            state = 1;
     }
+    if (state != 1)
+        return;
     shared_objects::MultiplyScale(o, 0.85f);
     if (o.scaleX < 0.02f)
         o.Die();
@@ -248,13 +247,16 @@ bool BeamStep(NimbelObject& o) {
             }
             break;
         default:
-            o.hitCounter = 0;
-            o.scaleY *= 0.85f;
-            if (o.scaleY <= 0.01f) {
-                o.Die();
-                return false;
-            }
             break;
+    }
+    // A beam told to close while it fired closes in that same frame.
+    if (state == kBeamClosing) {
+        o.hitCounter = 0;
+        o.scaleY *= 0.85f;
+        if (o.scaleY <= 0.01f) {
+            o.Die();
+            return false;
+        }
     }
     return true;
 }

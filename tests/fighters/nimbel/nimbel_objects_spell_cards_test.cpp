@@ -125,6 +125,57 @@ TEST_F(NimbelCardStrikers, TheBeamOf202HitsTwentyTimesAndBreaksWhenNimbelIsHurt)
     EXPECT_TRUE(Objects(852, 6).empty());
 }
 
+// The chargers of 202 and 205 start to shrink in the very frame their pulse ends or Nimbel lets
+// the card go (having pulsed once more in that frame when he lets go), and a beam still firing
+// closes in that frame too: disarmed and narrowed at once.
+TEST_F(NimbelCardStrikers, TheBeamChargersShrinkInTheFrameTheyAreLetGo) {
+    struct Case {
+        const char* name;
+        int16_t action;
+        int16_t card;
+        int32_t stepAtElapsed;  // the charger's elapsed count in the frame it is let go
+        bool leaveCard;
+    };
+    const Case cases[] = {
+        {"202 pulse over", 852, 602, 60, false},
+        {"202 card left", 852, 602, 30, true},
+        {"205 pulse over", 855, 605, 90, false},
+        {"205 card left", 855, 605, 30, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (NimbelObject* o : Objects())
+            o->alive = 0;
+        Nimbel& n = *nimbel;
+        n.SetAction(c.card);
+        n.SetSequence(1);
+        NimbelObject* striker = Make(c.action, 350.0f, 184.0f, 0, 0, 0);
+        StepUntil(striker, 1);
+        StepObjects();
+        ASSERT_EQ(Objects(c.action, 5).size(), 1u);
+        NimbelObject* charger = Objects(c.action, 5).front();
+        while (charger->alive != 0 && charger->sequenceElapsed < c.stepAtElapsed)
+            StepObjects();
+        ASSERT_EQ(charger->sequenceElapsed, c.stepAtElapsed);
+        ASSERT_EQ(charger->objectCounters[0], 0);
+        ASSERT_EQ(Objects(c.action, 6).size(), 1u);
+        NimbelObject* beam = Objects(c.action, 6).front();
+        ASSERT_EQ(beam->objectCounters[0], 1) << "the beam fires";
+        const float beamWidth = beam->scaleY;
+        // Let go: the last pulse of the elapsed count before, or the pulse of this frame.
+        const int32_t pulseAt = c.leaveCard ? c.stepAtElapsed : c.stepAtElapsed - 1;
+        const float pulse = 1.0f + 0.2f * static_cast<float>(pulseAt & 2);
+        if (c.leaveCard)
+            n.SetAction(kActionStand);
+        StepObjects();
+        EXPECT_EQ(charger->objectCounters[0], 1);
+        EXPECT_FLOAT_EQ(charger->scaleX, pulse * 0.85f);
+        EXPECT_EQ(beam->objectCounters[0], 2);
+        EXPECT_EQ(beam->hitCounter, 0);
+        EXPECT_FLOAT_EQ(beam->scaleY, beamWidth * 0.85f);
+    }
+}
+
 // The striker of 202 holds its place 50 ahead of Nimbel by its own facing, taken from his at the
 // end of its approach: Nimbel turning round while it holds does not move it behind him.
 TEST_F(NimbelCardStrikers, TheStrikerOf202HoldsAheadByItsOwnFacing) {

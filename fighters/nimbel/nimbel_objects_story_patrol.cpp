@@ -389,21 +389,23 @@ void UpdateBeamRay(NimbelObject& o) {
         if (striker != nullptr && striker->sequenceIndex != kBeamFire)
             state = kRayClosing;
     }
-    // 2. Read as: the opening ends every frame it runs (no animation step while the beam opens);
-    // a beam that has lost its striker closes from the next frame.
+    // 2. The frame ends when the beam is fully open; a beam that has lost its striker closes in
+    // that same frame, and never opens into firing without it (it would be armed with nothing to
+    // hold it).
     if (state == kRayOpening) {
-        if (striker == nullptr) {
+        if (striker == nullptr)
             state = kRayClosing;
-            return;
-        }
-        Anchor(o, *striker);
+        else
+            Anchor(o, *striker);
         o.scaleY += 0.15f;
         if (o.scaleY > 1.0f) {
             o.scaleY = 1.0f;
-            state = kRayFiring;
-            o.hitCounter = 20;
+            if (state == kRayOpening) {
+                state = kRayFiring;
+                o.hitCounter = 20;
+                return;
+            }
         }
-        return;
     }
     // 3.
     if (state == kRayFiring) {

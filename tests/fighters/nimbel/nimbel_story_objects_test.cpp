@@ -232,6 +232,44 @@ TEST_F(NimbelStoryObjects, ThePatrolStrikerFliesOutAndThrowsItsSwarm) {
     }
 }
 
+// On the beam signal a patrol striker's beam opens by 0.15 a tick with its animation stepping
+// every tick; the tick it is fully open (1, armed for 20 hits) ends before the animation step.
+TEST_F(NimbelStoryObjects, ThePatrolBeamAnimatesWhileItOpens) {
+    Nimbel& n = StartAt(3);
+    NimbelObject& striker = Spawn(930, 400.0f, 200.0f, 1, 0.0f, 580.0f, 0.0f);
+    int frames = 0;
+    while (striker.sequenceIndex != 5 && frames++ < 400)
+        harness.Step();
+    ASSERT_EQ(striker.sequenceIndex, 5);
+    n.actionCounters[0] = 1;
+    harness.Step();
+    n.actionCounters[0] = 0;
+    frames = 0;
+    while (Objects(931).empty() && frames++ < 200)
+        harness.Step();
+    std::vector<NimbelObject*> beams;
+    for (NimbelObject* o : Objects(931))
+        if (o->sequenceIndex >= 1 && o->sequenceIndex <= 3)
+            beams.push_back(o);
+    ASSERT_EQ(beams.size(), 1u);
+    NimbelObject& beam = *beams.front();
+    ASSERT_EQ(beam.objectCounters[0], 0);
+    std::vector<int32_t> elapsedWhileOpening{beam.sequenceElapsed};
+    while (beam.objectCounters[0] == 0 && elapsedWhileOpening.size() < 20) {
+        harness.Step();
+        elapsedWhileOpening.push_back(beam.sequenceElapsed);
+    }
+    ASSERT_EQ(beam.objectCounters[0], 1);
+    EXPECT_EQ(beam.scaleY, 1.0f);
+    EXPECT_EQ(beam.hitCounter, 20);
+    // Made and stepped once in its first tick, then one step a tick up to the tick it opens.
+    std::vector<int32_t> expected;
+    for (size_t i = 0; i + 1 < elapsedWhileOpening.size(); ++i)
+        expected.push_back(static_cast<int32_t>(i) + 1);
+    expected.push_back(expected.back());
+    EXPECT_EQ(elapsedWhileOpening, expected);
+}
+
 // The final-card striker counts the countdown down: each of the last ten seconds shows the
 // counter, second 10 does not; the countdown stops while the opponent's life is 0. At difficulty 3
 // with 10 seconds left it marks for 24 ticks and drops 40 falling shots a volley.

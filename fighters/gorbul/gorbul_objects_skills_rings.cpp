@@ -300,10 +300,9 @@ void GorbulObject::UpdateSweepFlash() {
         return;
     if (sequenceIndex == 0) {
         shared_objects::MultiplyScale(*this, 0.6f);
-        if (sequenceElapsed >= 10) {
+        // The flash dies at t 10, but its frame still ends with the bounds, move and step.
+        if (sequenceElapsed >= 10)
             Die();
-            return;
-        }
     } else if (In(sequenceIndex, 1, 4)) {
         RunFragment();
         if (shared_objects::Ended(*this))

@@ -243,11 +243,8 @@ void HollenObject::UpdateShell() {
             if (OwnerHurtEnds(0, 2, 4))
                 return;
             SteerTowardOpponent(0.0f, 1.0f, 100.0f);
-            // Read as one state a frame: its rules are kept as cases of its counter
-            // ("counter 0: …; counter 1: …"), as the blasts of this card are, so the frame it
-            // grows to full size it neither trails nor may hit; it starts both from the next.
-            // The homing shot of her chance throw (815) is kept as "while … once …" and runs on
-            // in the same frame.
+            // Grown to full size, it trails and may hit in that same frame, as the homing shot of
+            // her chance throw does.
             int16_t& phase = objectCounters[0];
             if (phase == 0) {
                 AddScale(*this, 0.075f);
@@ -256,7 +253,8 @@ void HollenObject::UpdateShell() {
                     hitCounter = 1;
                     phase = 1;
                 }
-            } else {
+            }
+            if (phase == 1) {
                 if (sequenceElapsed % 3 == 0) {
                     const float a = DiceF(360);
                     const float speed = DiceF(5) + 5.0f;

@@ -273,23 +273,26 @@ TEST_F(HollenSkillObjects, TheColumnRidesOnlyADriftFasterThan3) {
     }
 }
 
-// The homing shot of her chance piece (815 in sequence 14) grows from 0.1 by 0.075 a frame; in the
-// frame it has grown past 1.0 (its 13th) it is armed and already trails, its 13th frame being one
-// of its every third frames.
+// The homing shots of her chance throw (815 in sequence 14) and of her shells of card 603 (853 in
+// sequence 14) grow from 0.1 by 0.075 a frame; in the frame they have grown past 1.0 (their 13th)
+// they are armed and already trail, their 13th frame being one of their every third frames.
 TEST_F(HollenSkillObjects, TheHomingShotTrailsFromTheFrameItIsGrown) {
-    Hollen& h = Start();
-    dummy->x = 1200.0f;
-    h.SpawnObject(HollenObject::kChancePiece, 300.0f, 300.0f, 1, 1, 0.0f, 5.0f, 14.0f);
-    HollenObject& shot = *Objects(HollenObject::kChancePiece, 14).front();
-    int frames = 0;
-    while (shot.alive != 0 && shot.objectCounters[0] == 0 && frames < 40) {
-        shot.Update();
-        ++frames;
+    for (const int16_t action : {HollenObject::kChancePiece, HollenObject::kShell}) {
+        SCOPED_TRACE(action);
+        Hollen& h = Start();
+        dummy->x = 1200.0f;
+        h.SpawnObject(action, 300.0f, 300.0f, 1, 1, 0.0f, 5.0f, 14.0f);
+        HollenObject& shot = *Objects(action, 14).front();
+        int frames = 0;
+        while (shot.alive != 0 && shot.objectCounters[0] == 0 && frames < 40) {
+            shot.Update();
+            ++frames;
+        }
+        ASSERT_NE(shot.alive, 0);
+        EXPECT_EQ(frames, 13);
+        EXPECT_EQ(shot.hitCounter, 1);
+        EXPECT_EQ(Objects(action, 15).size(), 1u) << "a trail particle in that frame";
     }
-    ASSERT_NE(shot.alive, 0);
-    EXPECT_EQ(frames, 13);
-    EXPECT_EQ(shot.hitCounter, 1);
-    EXPECT_EQ(Objects(HollenObject::kChancePiece, 15).size(), 1u) << "a trail particle in that frame";
 }
 
 // The floor runner's impact mark (817 in sequence 3) only plays its animation and dies in the

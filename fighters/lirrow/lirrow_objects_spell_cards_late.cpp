@@ -232,13 +232,16 @@ void LirrowObject::UpdateClockFace() {
                     phase = 1;
                 }
                 scaleY = scaleX;
-            } else if (phase == 1) {
-                // The frame its time runs out still holds an opponent inside it.
+            }
+            // Its steps run one after the other in a frame: grown in, it counts and holds in that
+            // frame; its time run out, it still holds an opponent inside it and starts to shrink.
+            if (phase == 1) {
                 if (++objectCounters[1] >= 360)
                     phase = 2;
                 if (TargetInClock() && fighter != nullptr)
                     fighter->opponentHoldTimer = 2;
-            } else {
+            }
+            if (phase == 2) {
                 shared_objects::AddScale(*this, -0.025f);
                 if (!FadeBelow(10, 11))
                     return;
@@ -302,15 +305,18 @@ void LirrowObject::UpdateStoryClock() {
                     phase = 1;
                 }
                 scaleY = scaleX;
-            } else if (phase == 1) {
-                // The frame its time runs out still holds an opponent inside it.
+            }
+            // Its steps run one after the other in a frame: grown in, it counts and holds in that
+            // frame; its time run out, it still holds an opponent inside it and starts to shrink.
+            if (phase == 1) {
                 if (++objectCounters[1] >= 600 || objectCounters[2] >= 181)
                     phase = 2;
                 if (TargetInClock()) {
                     ++objectCounters[2];
                     target->hitStop = 2;
                 }
-            } else {
+            }
+            if (phase == 2) {
                 shared_objects::AddScale(*this, -0.025f);
                 if (!FadeBelow(10, 11))
                     return;

@@ -113,6 +113,33 @@ TEST_F(LirrowSpellCardObjects, AClockFaceHoldsTheOpponentInsideIt) {
     EXPECT_TRUE(Objects(*lirrow, 859).empty());
 }
 
+// A clock face (609's and the story clock) runs its steps one after the other in a frame: the
+// frame it has grown in already counts a frame of holding, and the frame its holding time runs
+// out it already shrinks and fades.
+TEST_F(LirrowSpellCardObjects, AClockFaceHoldsFromTheFrameItIsGrownAndShrinksFromTheFrameItEnds) {
+    struct Case {
+        int16_t action;
+        int16_t holdFrames;
+    };
+    for (const Case c : {Case{859, 360}, Case{901, 600}}) {
+        SCOPED_TRACE(c.action);
+        LirrowObject* clock = Spawn(c.action, dummy->x, dummy->y + 100.0f, 0.0f, 0.0f, 0.0f);
+        int frames = 0;
+        while (clock->objectCounters[0] == 0 && frames++ < 40)
+            harness.Step();
+        ASSERT_EQ(clock->objectCounters[0], 1);
+        EXPECT_EQ(clock->objectCounters[1], 1) << "grown in, it counts in that frame";
+        clock->objectCounters[1] = static_cast<int16_t>(c.holdFrames - 1);
+        const int alpha = shared_objects::Alpha(*clock);
+        harness.Step();
+        EXPECT_EQ(clock->objectCounters[0], 2);
+        EXPECT_FLOAT_EQ(clock->scaleX, 0.975f);
+        EXPECT_EQ(shared_objects::Alpha(*clock), alpha - 10);
+        clock->alive = 0;
+        harness.Step();
+    }
+}
+
 // 862 on the opponent: three swings of 30 frames, then her time stop of 210 frames; it goes at
 // once when the opponent has no life left.
 TEST_F(LirrowSpellCardObjects, TheTimeStopClockStartsHerTimeStopAfterThreeSwings) {

@@ -133,7 +133,11 @@ void HestraObject::UpdateSlashBeam() {
                     phase = 1;
                     hitCounter = 1;
                 }
-            } else if (phase == 1) {
+            }
+            // Its phases run on in a frame: opened, it is live in that frame; its tip spent by a
+            // hit, it closes in that frame. Only a phase 2 reached by the owner's fall or its time
+            // ends the frame.
+            if (phase == 1) {
                 if (OwnerDown(*this) || sequenceElapsed > 89) {
                     phase = 2;
                     return;
@@ -150,7 +154,8 @@ void HestraObject::UpdateSlashBeam() {
                     RearmAfter(*this, 10);
                     FireTip();
                 }
-            } else {
+            }
+            if (phase == 2) {
                 hitCounter = 0;
                 scaleY *= tip ? 0.99f : 0.98f;
                 if (!AlphaFade(tip ? 5 : 15))

@@ -105,7 +105,9 @@ void HestraObject::UpdateBladeWave() {
             }
             x = f.x;
             y = f.y;
-        } else {
+        }
+        // Let go, it already drifts and fades in that frame.
+        if (objectCounters[0] == 1) {
             vx = std::max(vx, 0.0f) * 0.98f;
             x += static_cast<float>(direction) * vx;
             if (!AlphaFade(10))

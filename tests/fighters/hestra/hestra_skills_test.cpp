@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/util/math.h"
+#include "fighter/shared_object_conventions.h"
 #include "hestra_skill_fixture.h"
 
 namespace hestra_test {
@@ -483,6 +484,29 @@ TEST_F(HestraSkills, TheBladeWaveSticksToHerUntilHerSeventhFrameThenSlidesOn) {
     RunWhile(545);
     Step();
     EXPECT_TRUE(Objects(*hestra, 817, 0).empty()) << "it ends with the lunge";
+}
+
+// Let go in the frame her lunge passes its frame 6, the blade wave already slides and fades in
+// that frame: her speed kept (0.98 of it), alpha 245, 0.92 as tall and 0.05 wider.
+TEST_F(HestraSkills, TheBladeWaveSlidesFromTheFrameItIsLetGo) {
+    opponentX = 1300.0f;
+    Start(545);
+    while (OfIn(817, 0).empty())
+        Step();
+    HestraObject& blade = *OfIn(817, 0)[0].object;
+    ASSERT_EQ(blade.objectCounters[0], 0);
+    hestra->frameIndex = 7;
+    hestra->vx = 6.0f;
+    const float tall = blade.scaleY;
+    const float wide = blade.scaleX;
+    const int alpha = shared_objects::Alpha(blade);
+    blade.Update();
+    EXPECT_EQ(blade.objectCounters[0], 1);
+    EXPECT_FLOAT_EQ(blade.vx, 6.0f * 0.98f);
+    EXPECT_FLOAT_EQ(blade.x, hestra->x + static_cast<float>(blade.direction) * 6.0f * 0.98f);
+    EXPECT_EQ(shared_objects::Alpha(blade), alpha - 10);
+    EXPECT_FLOAT_EQ(blade.scaleY, tall * 0.92f);
+    EXPECT_FLOAT_EQ(blade.scaleX, wide + 0.05f);
 }
 
 }  // namespace

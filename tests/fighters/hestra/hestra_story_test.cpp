@@ -12,6 +12,7 @@
 #include "battle/battle_state.h"
 #include "game/save/score_data.h"
 #include "game/game_mode.h"
+#include "fighter/shared_object_conventions.h"
 #include "hestra_skill_fixture.h"
 #include "support/story_stage_run.h"
 
@@ -115,6 +116,40 @@ TEST_F(HestraStory, TheSlashBeamFiresASecondBeamAtTheHardestDifficultyOnly) {
         }
         EXPECT_EQ(beams, difficulty == 3 ? 2 : 1);
         EXPECT_EQ(Objects(*hestra, 900, 5).size(), 8u) << "the ring of debris";
+    }
+}
+
+// The slash's phases run on in a frame: the slash beam fires its tip in the very frame it has
+// opened, and a tip shot that hits starts closing in that frame.
+TEST_F(HestraStory, TheSlashBeamsPhasesRunOnInAFrame) {
+    struct Case {
+        const char* name;
+        float sequence;
+        bool hit;
+    };
+    for (const Case c : {Case{"slash beam opens", 0.0f, false}, Case{"tip shot hits", 1.0f, true}}) {
+        SCOPED_TRACE(c.name);
+        hestra->objects->ReleaseAll();
+        hestra->companionSpawned = 1;
+        hestra->SetAction(710);
+        hestra->actionCounters[0] = 1;
+        auto* beam = static_cast<HestraObject*>(
+            hestra->SpawnObject(900, 400.0f, 200.0f, 1, 1, -60.0f, 2.0f, c.sequence));
+        ASSERT_NE(beam, nullptr);
+        int frames = 0;
+        while (beam->objectCounters[0] == 0 && frames++ < 20)
+            beam->Update();
+        ASSERT_EQ(beam->objectCounters[0], 1);
+        if (!c.hit) {
+            EXPECT_EQ(Objects(*hestra, 900, 1).size(), 1u) << "the tip fired in the frame it opened";
+            continue;
+        }
+        beam->hitResult = 1;
+        beam->Update();
+        EXPECT_EQ(beam->objectCounters[0], 2);
+        EXPECT_EQ(beam->hitCounter, 0);
+        EXPECT_FLOAT_EQ(beam->scaleY, 0.99f);
+        EXPECT_EQ(shared_objects::Alpha(*beam), 250);
     }
 }
 

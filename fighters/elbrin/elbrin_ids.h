@@ -41,6 +41,7 @@ constexpr int16_t kGuardEffect = 998;
 
 // ---- His own actions ----
 constexpr int16_t kActionDrop = 11;    // out of the glide, down held
+constexpr int16_t kActionRowOfPairs = 599;  // the row of paired throws nothing of his starts
 constexpr int16_t kDeclaration = 770;  // the story card's declaration
 constexpr int16_t kScenarioPose = 788;
 

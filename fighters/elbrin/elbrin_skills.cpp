@@ -1,6 +1,9 @@
 // What Elbrin's skills share: their skill card, their start values and dispatch, and the price of
 // a skill's release.
 #include "fighters/elbrin/elbrin.h"
+#include "fighters/elbrin/elbrin_ids.h"
+
+using namespace elbrin_ids;
 
 int8_t Elbrin::SkillCardOf(int16_t id) {
     // Slot by the family of 20 ids, variant by the family of 5 within it: 500-504 card 100, 505-509
@@ -22,8 +25,15 @@ void Elbrin::PaySkill(int16_t delay) {
 }
 
 bool Elbrin::StartSkillValues() {
+    if (FamilyOf(action) != HandlerFamily::kSkill)
+        return false;
+    if (action == kActionRowOfPairs) {
+        // The row belongs to no card: it starts with its own values only.
+        StartSkillSlot3();
+        return true;
+    }
     const int8_t card = SkillCardOf(action);
-    if (card < 0 || FamilyOf(action) != HandlerFamily::kSkill)
+    if (card < 0)
         return false;
     skillIndex = card;
     hitResult = 0;
@@ -45,7 +55,8 @@ bool Elbrin::StartSkillValues() {
 }
 
 void Elbrin::UpdateSkill() {
-    skillIndex = SkillCardOf(action);
+    if (action != kActionRowOfPairs)
+        skillIndex = SkillCardOf(action);
     switch ((action - 500) / 20) {
         case 0:
             UpdateSkillSlot0();

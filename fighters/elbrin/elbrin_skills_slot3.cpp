@@ -2,10 +2,11 @@
 // 563 (card 103: eight shards 825 round him and one in the middle), the rising scatter 565 / 566
 // (card 107: pillars 826 raised one by one while the button is held) and in the air 567 / 568, the
 // armoured leap 570 / 571 and in the air 572 / 573 (card 111: a leap inside a shell 827, from level
-// 3 its armoured form, landing with a shock wave).
+// 3 its armoured form, landing with a shock wave); and 599, the framework's row of paired balls 807
+// and bullets 801 walking out from him (nothing of his starts it).
 //
-// Fields: actionCounters[0] the pillars raised (565, 566) or the leap's re-arm count (570..573);
-// actionFlags[0] the held button.
+// Fields: actionCounters[0] the pillars raised (565, 566), the leap's re-arm count (570..573) or
+// the pairs thrown (599); actionFlags[0] the held button.
 #include <cmath>
 
 #include "engine/util/math.h"
@@ -250,6 +251,11 @@ void Elbrin::StartSkillSlot3() {
             vx *= 0.2f;
             vy *= 0.2f;
             return;
+        case kActionRowOfPairs:
+            hitResult = 1;
+            ClearMotion();
+            actionCounters[0] = actionCounters[1] = actionCounters[3] = actionCounters[4] = 0;
+            return;
         default:
             actionCounters[0] = 0;
             ClearMotion();
@@ -267,6 +273,8 @@ void Elbrin::UpdateSkillSlot3() {
         UpdateAirScatter(*this);
     else if (action >= 570 && action <= 573)
         UpdateArmouredLeap(*this);
+    else if (action == kActionRowOfPairs)
+        UpdatePairedRow();
     else
         UpdateFallback();
 }

@@ -24,7 +24,7 @@ constexpr ActionFamilyRange<F> kDispatch[] = {
     {505, 506, F::kSkill},       {510, 510, F::kSkill},       {512, 512, F::kSkill},      {520, 521, F::kSkill},
     {525, 528, F::kSkill},       {530, 533, F::kSkill},       {540, 542, F::kSkill},      {545, 548, F::kSkill},
     {550, 551, F::kSkill},       {560, 563, F::kSkill},       {565, 568, F::kSkill},      {570, 573, F::kSkill},
-    {600, 608, F::kSpellCard},   {610, 610, F::kSpellCard},   {613, 613, F::kSpellCard},  {650, 650, F::kSpellCard},
+    {599, 599, F::kSkill},           {600, 608, F::kSpellCard},   {610, 610, F::kSpellCard},   {613, 613, F::kSpellCard},  {650, 650, F::kSpellCard},
     {652, 652, F::kSpellCard},   {654, 655, F::kSpellCard},   {660, 660, F::kSpellCard},  {663, 663, F::kSpellCard},
     {695, 696, F::kSpellCard},   {707, 708, F::kStory},       {710, 712, F::kStory},      {715, 715, F::kStory},
     {720, 721, F::kStory},       {725, 725, F::kStory},       {730, 733, F::kStory},      {770, 770, F::kStory},

@@ -215,6 +215,26 @@ TEST_F(ElbrinSkills, TheLeapIsArmouredFromLevelThree) {
     }
 }
 
+// The row that nothing of his starts: from the update after frame 5 begins one pair (a ball 807 and
+// a bullet 801 of sequence 1) a frame, the first 40 ahead of him, the eleventh 240 ahead, and no
+// more; it pays once, on the first pair.
+TEST_F(ElbrinSkills, TheRowWalksOutElevenPairs) {
+    Elbrin& f = Start();
+    dummy->x = 1200.0f;
+    f.spirit = 1000;
+    f.SetAction(599);
+    EXPECT_EQ(f.hitResult, 1);
+    for (int i = 0; i < 100 && f.action == 599; ++i)
+        f.Update();
+    EXPECT_NE(f.action, 599) << "it ends into his stand";
+    const std::vector<ElbrinObject*> bullets = Objects(801, 1);
+    ASSERT_EQ(bullets.size(), 11u);
+    EXPECT_EQ(Objects(807).size(), 11u);
+    EXPECT_FLOAT_EQ(bullets.front()->x, f.x + 40.0f);
+    EXPECT_FLOAT_EQ(bullets.back()->x, f.x + 240.0f);
+    EXPECT_EQ(f.spirit, 800);
+}
+
 // The trap lives (level + 4) x 60 frames past its fourth cell; one spawned with three cells reads
 // the fourth as 0.
 TEST_F(ElbrinSkills, TheTrapLivesByItsFourthCellAndTheCardsLevel) {

@@ -1,8 +1,9 @@
-// Elbrin's skills 500-573 (and 551) and their objects 810-827 with the mask picture 995, with the
-// sequences and frames their handlers time their steps by: the charges, holds, slides, rises and
-// hovers loop until their handlers move on; the releases fall on the frames the handlers name; the
-// air forms land into their last sequence. The skills strike through their objects, but the rushes
-// (525-528), the dives (530-533) and the leap (570-573) strike with his own frames.
+// Elbrin's skills 500-573 (and 551, and the row 599) and their objects 810-827 with the mask
+// picture 995, with the sequences and frames their handlers time their steps by: the charges,
+// holds, slides, rises and hovers loop until their handlers move on; the releases fall on the
+// frames the handlers name; the air forms land into their last sequence. The skills strike through
+// their objects, but the rushes (525-528), the dives (530-533) and the leap (570-573) strike with
+// his own frames.
 #include <initializer_list>
 #include <vector>
 
@@ -161,6 +162,8 @@ void AddSlot3(PatternManifest& manifest) {
         manifest.actions.push_back({id,
                                     {Move(kPoseCrouch, 3, 3), Striking(kPoseJump, 2, 3, kLeap, kLoop),
                                      Move(kPoseCrouch, 5, 3, kOnce, 3), Striking(kPoseJump, 2, 3, kLeap, kLoop)}});
+    // 599: the row, its pairs thrown through frames 5 and 6 (long enough for all eleven).
+    manifest.actions.push_back({599, {Move(kPoseGuard, 9, 6)}});
 }
 
 void AddSkillObjects(PatternManifest& manifest) {

@@ -250,6 +250,8 @@ void UpdateAirCrossCard(Nimbel& f) {
 void UpdateSteeringCard(Nimbel& f) {
     constexpr int kButtonD = 3;
     CardFrame(f);
+    // The stance's own rule holds: it ends once its count in sequence 1 is above 480. The steered
+    // striker's summary, "480 frames", is read as this same end and not as a frame sooner.
     if (f.sequenceIndex == 1 && (f.sequenceElapsed > 480 || f.buttons[kButtonD] != 0)) {
         f.NextSequence();
         return;

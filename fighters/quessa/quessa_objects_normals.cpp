@@ -37,8 +37,10 @@ void FlyDebris(QuessaObject& o, float slow, float slowest) {
     MultiplyScale(o, 0.97f);
 }
 
-// The pieces a beam or muzzle breaks into when its owner is hurt: one every 30 px from x, while
-// 30 j has not passed `length` (at most 40).
+// The pieces a beam or muzzle breaks into when its owner is hurt: one every 30 px from x, at most
+// 40. Her beam's rules word the row's end two ways: pieces while 30 j has not passed the beam's
+// length, yet a beam 256 long at scale 1 leaves ten of them, at 0 to 270. The ten are kept: the
+// piece that first passes the length is laid too, and the row stops there.
 void LayPieces(QuessaObject& o, float length) {
     for (int j = 0; j < 40; ++j) {
         const float along = 30.0f * static_cast<float>(j) * static_cast<float>(o.direction);

@@ -1,11 +1,12 @@
 // The knives of Lirrow's normals and the guard effect: flights, deflections, re-arming, the
-// bounce, the glow children and the guard effect's life.
+// bounce, the glow children, the guard effect's life and the effects that pause with her.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "battle/battle_manager_base.h"
 #include "lirrow_fixture.h"
+#include "support/owner_hit_stop.h"
 
 namespace lirrow_test {
 namespace {
@@ -132,6 +133,27 @@ TEST_F(LirrowKnives, KnivesShatterWhenSheIsHurt) {
         for (LirrowObject* object : Objects(f, action))
             if (object->sequenceIndex != 2 && object->sequenceIndex != 3)  // glows go with their knives next frame
                 ADD_FAILURE() << action << " in sequence " << object->sequenceIndex << " outlived the hit";
+    }
+}
+
+// The effects of her normals 304, 308 and 309 (849) pause with her: while she is in hit-stop they
+// keep their place in their animation, and they play on once it is over.
+TEST_F(LirrowKnives, TheEffectsOfHerNormalsPauseWithHerHitStop) {
+    struct Case {
+        const char* name;
+        int16_t move;
+        float sequence;
+    };
+    Lirrow& f = StartVersusDummy();
+    for (const Case c : {Case{"849 of 308", 308, 0.0f}, Case{"849 of 304", 304, 1.0f}, Case{"849 of 309", 309, 1.0f}}) {
+        SCOPED_TRACE(c.name);
+        f.SetAction(c.move);
+        LirrowObject* effect = Spawn(f, 849, f.y, 0.0f, 0.0f, c.sequence);
+        ASSERT_NE(effect, nullptr);
+        owner_hit_stop::ExpectPausesWithOwner(f, *effect, [this] { harness.Step(); });
+        effect->alive = 0;
+        f.SetAction(kActionStand);
+        harness.Step();
     }
 }
 

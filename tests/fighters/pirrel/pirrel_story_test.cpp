@@ -159,6 +159,33 @@ TEST_F(PirrelStory, TheChargeRidesAcrossAndItsFanFollowsTheDifficulty) {
     }
 }
 
+// The mount carries her across by its speed each frame, but not while she is in hit-stop: she and
+// her mount hold their place, and ride on after it.
+TEST_F(PirrelStory, TheMountHoldsItsPlaceWhileSheIsInHitStop) {
+    BattleStateInstance.difficulty = 3;
+    Prepare(-1);
+    pirrel->SetAction(710);
+    PirrelObject* mount = nullptr;
+    for (int i = 0; i < 300 && mount == nullptr; ++i) {
+        harness.Step();
+        const bool riding = pirrel->action == 710 && (pirrel->sequenceIndex == 1 || pirrel->sequenceIndex == 2);
+        if (riding && !Objects(900, 0).empty())
+            mount = Objects(900, 0).front();
+    }
+    ASSERT_NE(mount, nullptr);
+    const float step = mount->P(1) * static_cast<float>(mount->direction);
+    ASSERT_NE(step, 0.0f);
+    const float x = mount->x;
+    pirrel->hitStop = 1;
+    harness.Step();
+    ASSERT_NE(mount->alive, 0);
+    EXPECT_FLOAT_EQ(mount->x, x) << "a frame of her hit-stop";
+    EXPECT_FLOAT_EQ(pirrel->x, x);
+    harness.Step();
+    ASSERT_NE(mount->alive, 0);
+    EXPECT_FLOAT_EQ(mount->x, x + step) << "the frame after";
+}
+
 // The dash back of the charge ends at the wall behind her, or where the opponent pinned against
 // that wall holds her back: it never runs on for good.
 TEST_F(PirrelStory, TheChargesDashBackEndsWhereTheOpponentHoldsHerBack) {

@@ -267,6 +267,8 @@ void RunSpirit(BellwethObject& o) {
         o.y = 0.2f * (owner->y + SinDeg(-o.P(0)) * o.P(1)) + 100.0f + o.objectValues[0];
     };
     const auto sideOfOrbit = [&] { o.layer = SinDeg(o.P(0)) < 0.0f ? 1 : static_cast<uint8_t>(-1); };
+    // Her rules list the spirit's phases one by one, so it runs one phase a frame: a phase it
+    // enters is first run in the next frame.
     switch (phase) {
         case 0:
             o.P(0) += turn;

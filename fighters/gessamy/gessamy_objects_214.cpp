@@ -140,6 +140,7 @@ void GessamyObject::UpdateAbsorbingGap() {
                 EndObject(*this);
                 return;
             }
+            // Her rules list the release's states case by case, so it runs one state a frame.
             if (state == 0) {
                 if (Widen(*this)) {
                     state = 1;
@@ -170,6 +171,8 @@ void GessamyObject::UpdateAbsorbingGap() {
             }
             if (sequenceElapsed == 0)
                 AttachTrail(kTrail, 20.0f, 10, 1, 2);
+            // "Afterwards" is read as the frames after the one that brought it to rest: in that frame
+            // the sharp turn toward the opponent is its only one, and it speeds up from the next.
             if (objectCounters[0] == 0) {
                 P(1) -= 0.5f;
                 if (P(1) < 0.0f) {

@@ -105,6 +105,7 @@ void GorbulObject::OrbitLayer(float angle) {
 }
 
 void GorbulObject::OpenOrClose() {
+    // His rules list the muzzle's states case by case, so it runs one state a frame here.
     int16_t& state = objectCounters[0];
     float& opening = objectValues[0];
     if (state == 0) {

@@ -170,6 +170,8 @@ void GorbulObject::StartSpiralOrb() {
 
 // True when the orb left its spiral (the frame ends there).
 bool GorbulObject::RunSpiral() {
+    // His rules list the orb's states case by case, so it runs one state a frame: made opaque,
+    // it first guards, sheds particles and re-arms in the next frame.
     int16_t& state = objectCounters[0];
     if (state == 0) {
         if (shared_objects::Alpha(*this) > 250) {

@@ -211,6 +211,8 @@ void HollenObject::DrawOutcome() {
 }
 
 void HollenObject::RunBurst(int32_t activeFrames, bool clashes, bool darkens) {
+    // Her rules list a burst's states case by case, so it runs one state a frame: a state set
+    // here is first run in the next frame.
     int16_t& phase = objectCounters[0];
     if (phase == 0) {
         AddScale(*this, P(1));

@@ -299,6 +299,8 @@ void OmbrelObject::UpdateBall() {
                 End(*this);
                 return;
             }
+            // Her rules list the ball's states case by case (regrowing, flying, landed), so it runs
+            // one state a frame: a state set here is first run in the next frame.
             if (state == 0) {
                 AddScale(*this, 0.2f);
                 if (scaleX > 1.0f) {

@@ -172,6 +172,9 @@ void OmbrelObject::UpdateLargeOrb() {
         const float atY = NearY(35);
         shared_objects::Spawn(*this, 801, atX, atY, direction, shared_objects::kLayerBehind, 0.0f, 0.0f, 4.0f);
     }
+    // Her rules list the orb's states case by case, so it runs one state a frame: slowing to
+    // rest, it first steers in the next frame. Only the "while below 2" test above runs on
+    // into the fading state of the same frame, since it comes first in her rules.
     if (phase == 0) {
         P(1) -= 0.5f;
         if (P(1) <= 0.0f) {

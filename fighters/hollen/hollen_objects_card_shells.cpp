@@ -181,6 +181,8 @@ void HollenObject::UpdateShell() {
         return;
     }
     if (const Blast* blast = BlastOf(s)) {
+        // Her rules list a blast's states case by case, so it runs one state a frame: a state set
+        // here is first run in the next frame.
         int16_t& phase = objectCounters[0];
         if (phase == 0) {
             AddScale(*this, P(1));
@@ -243,8 +245,9 @@ void HollenObject::UpdateShell() {
             if (OwnerHurtEnds(0, 2, 4))
                 return;
             SteerTowardOpponent(0.0f, 1.0f, 100.0f);
-            // Grown to full size, it trails and may hit in that same frame, as the homing shot of
-            // her chance throw does.
+            // Her rules list its states case by case, as they do the blasts', so it runs one state
+            // a frame: grown to full size, it trails and may end from the next frame. The homing
+            // shot of her chance throw has "while … once …" and runs on in the same frame.
             int16_t& phase = objectCounters[0];
             if (phase == 0) {
                 AddScale(*this, 0.075f);
@@ -253,8 +256,7 @@ void HollenObject::UpdateShell() {
                     hitCounter = 1;
                     phase = 1;
                 }
-            }
-            if (phase == 1) {
+            } else {
                 if (sequenceElapsed % 3 == 0) {
                     const float a = DiceF(360);
                     const float speed = DiceF(5) + 5.0f;

@@ -274,15 +274,20 @@ TEST_F(HollenSkillObjects, TheColumnRidesOnlyADriftFasterThan3) {
 }
 
 // The homing shots of her chance throw (815 in sequence 14) and of her shells of card 603 (853 in
-// sequence 14) grow from 0.1 by 0.075 a frame; in the frame they have grown past 1.0 (their 13th)
-// they are armed and already trail, their 13th frame being one of their every third frames.
+// sequence 14) grow from 0.1 by 0.075 a frame and are armed in the frame they have grown past 1.0
+// (their 13th, one of their every third frames). The chance throw's shot already trails in that
+// frame; the shell's shot, whose states take one frame each, trails from its next third frame.
 TEST_F(HollenSkillObjects, TheHomingShotTrailsFromTheFrameItIsGrown) {
-    for (const int16_t action : {HollenObject::kChancePiece, HollenObject::kShell}) {
-        SCOPED_TRACE(action);
+    struct Case {
+        int16_t action;
+        size_t trailsInThatFrame;
+    };
+    for (const Case c : {Case{HollenObject::kChancePiece, 1}, Case{HollenObject::kShell, 0}}) {
+        SCOPED_TRACE(c.action);
         Hollen& h = Start();
         dummy->x = 1200.0f;
-        h.SpawnObject(action, 300.0f, 300.0f, 1, 1, 0.0f, 5.0f, 14.0f);
-        HollenObject& shot = *Objects(action, 14).front();
+        h.SpawnObject(c.action, 300.0f, 300.0f, 1, 1, 0.0f, 5.0f, 14.0f);
+        HollenObject& shot = *Objects(c.action, 14).front();
         int frames = 0;
         while (shot.alive != 0 && shot.objectCounters[0] == 0 && frames < 40) {
             shot.Update();
@@ -291,7 +296,10 @@ TEST_F(HollenSkillObjects, TheHomingShotTrailsFromTheFrameItIsGrown) {
         ASSERT_NE(shot.alive, 0);
         EXPECT_EQ(frames, 13);
         EXPECT_EQ(shot.hitCounter, 1);
-        EXPECT_EQ(Objects(action, 15).size(), 1u) << "a trail particle in that frame";
+        EXPECT_EQ(Objects(c.action, 15).size(), c.trailsInThatFrame) << "trail particles in that frame";
+        for (int i = 0; i < 3; ++i)
+            shot.Update();
+        EXPECT_EQ(Objects(c.action, 15).size(), c.trailsInThatFrame + 1) << "one more by its next third frame";
     }
 }
 

@@ -222,6 +222,7 @@ void BellwethObject::UpdateCirclingSpirit() {
         x = fighter->x + static_cast<float>(direction) * radius * CosDeg(P(0));
         y = fighter->y + radius * SinDeg(P(0)) * 0.25f + objectValues[1];
         // 4.
+        // It fades "afterwards": from the frame after the one that made it full.
         if (objectCounters[0] == 0)
             shared_objects::FadeIn(*this, 10);
         else if (!Fade(7))

@@ -314,6 +314,7 @@ void TundrelObject::UpdateOrbs() {
         case 2:
             VelocityFromParams();
             P(1) = std::max(0.0f, P(1) - 0.1f);
+            // It thins "afterwards": from the frame after the one that ended its brightening.
             if (objectCounters[0] == 0) {
                 if (shared_objects::Alpha(*this) < 127) {
                     shared_objects::SetAlpha(*this, shared_objects::Alpha(*this) + 2);

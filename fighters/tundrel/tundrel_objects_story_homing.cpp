@@ -210,6 +210,7 @@ void TundrelObject::UpdateHuntingOrb() {
             RiseAsSpark(true);
             return;
         case kOrbGlow:
+            // It thins "afterwards": from the frame after the one that ended its brightening.
             if (objectCounters[0] == 0) {
                 const int32_t alpha = shared_objects::Alpha(*this);
                 if (alpha < 221) {

@@ -275,6 +275,7 @@ void TundrelObject::UpdateVortex() {
                 return;
             break;
         case 2: {
+            // It thins "afterwards": from the frame after the one that ended its brightening.
             if (released == 0) {
                 const int32_t alpha = shared_objects::Alpha(*this);
                 if (alpha < 226) {

@@ -203,21 +203,21 @@ bool SpreadGroundWave(TundrelObject& o) {
 }
 
 // Sequence 17; false when it ended.
+// It shrinks and thins "from then on": already in the frame it stops.
 bool ConvergeShot(TundrelObject& o) {
     int16_t& stopped = o.objectCounters[0];
-    if (stopped == 1) {
-        shared_objects::MultiplyScale(o, 0.9f);
-        return o.ThinBy(10, TundrelObject::kABG);
-    }
-    const bool flies = o.hitResult == 0 && o.ownerFighter != nullptr && o.ownerFighter->life > 0 &&
-                       o.parentObject != nullptr && o.sequenceElapsed < 55;
-    if (!flies) {
+    if (stopped == 0) {
+        const bool flies = o.hitResult == 0 && o.ownerFighter != nullptr && o.ownerFighter->life > 0 &&
+                           o.parentObject != nullptr && o.sequenceElapsed < 55;
+        if (flies)
+            return true;
         stopped = 1;
         shared_objects::MultiplyScale(o, 2.0f);
         o.vx = o.vy = 0.0f;
         o.hitCounter = 0;
     }
-    return true;
+    shared_objects::MultiplyScale(o, 0.9f);
+    return o.ThinBy(10, TundrelObject::kABG);
 }
 
 // Sequence 18; false when it ended.
@@ -313,6 +313,7 @@ void TundrelObject::UpdateFinalBoulder() {
             goesOn = ThinBy(10, kABG);
             break;
         case kBurstGlow:
+            // It thins "afterwards": from the frame after the one that ended its brightening.
             if (objectCounters[0] == 0) {
                 shared_objects::AddScale(*this, objectValues[0]);
                 objectValues[0] *= 0.9f;

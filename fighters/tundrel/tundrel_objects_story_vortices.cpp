@@ -163,6 +163,7 @@ void TundrelObject::UpdateStoryVortex() {
                 vx = vy = 0.0f;
                 return;
             }
+            // It slows "from then on": already in the frame his call moves past its sequence 1.
             if (ownerFighter != nullptr && ownerFighter->action == kind.call && ownerFighter->sequenceIndex > 1)
                 objectCounters[0] = 1;
             if (objectCounters[0] == 1) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "fighter/shared_object_conventions.h"
 #include "tundrel_story_fixture.h"
 
 namespace tundrel_test {
@@ -164,6 +165,35 @@ TEST_F(TundrelStoryObjects, TheFinalBouldersThrowAndWaveStopOnceHeIsBeaten) {
     EXPECT_EQ(dummy->life, life);
     EXPECT_TRUE(Objects(940, 2).empty());
     harness.afterFighterUpdates = nullptr;
+}
+
+// A converging shot of the final boulder that stops (its parent gone, its owner beaten or a hit)
+// doubles its scale and, in that same frame, begins to shrink and thin.
+TEST_F(TundrelStoryObjects, AConvergingShotShrinksAndThinsFromTheFrameItStops) {
+    struct Case {
+        const char* stop;
+        bool parent;
+        bool beaten;
+        int16_t hit;
+    };
+    const Case cases[] = {{"no parent", false, false, 0}, {"owner beaten", true, true, 0}, {"a hit", true, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stop);
+        StartAction(700, 0);
+        tundrel->life = c.beaten ? 0 : 1000;
+        auto* flash = static_cast<TundrelObject*>(tundrel->SpawnObject(940, 100.0f, 600.0f, 1, 1, 0.0f, 0.0f, 15.0f));
+        auto* shot = static_cast<TundrelObject*>(tundrel->SpawnObject(940, 100.0f, 600.0f, 1, 1, 0.0f, 0.0f, 17.0f));
+        ASSERT_NE(shot, nullptr);
+        if (c.parent)
+            shot->SetParent(flash);
+        shot->hitResult = c.hit;
+        const float scale = shot->scaleX;
+        harness.Step();
+        EXPECT_EQ(shot->objectCounters[0], 1);
+        EXPECT_FLOAT_EQ(shot->scaleX, scale * 2.0f * 0.9f);
+        EXPECT_EQ(shared_objects::Alpha(*shot), 245);
+        EXPECT_EQ(shot->hitCounter, 0);
+    }
 }
 
 // A story card, the attack its pattern starts and the object that hurts for it.

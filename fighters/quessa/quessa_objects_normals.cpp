@@ -360,6 +360,9 @@ bool QuessaObject::UpdateBeamBody(const BeamShape& shape) {
             if (shape.clashStops)
                 objectCounters[0] = 1;
         }
+        // A hurt owner has left the move, so a hurt test made only while the beam still follows
+        // the hand could never break it up; the test comes first, as the muzzle's does, and a
+        // beam whose owner is hit bursts into fragments along its length.
         if (OwnerHurt()) {
             LayPieces(*this, 256.0f * scaleX);
             Die();

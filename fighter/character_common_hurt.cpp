@@ -374,6 +374,8 @@ void UpdateKnockedOut(CharacterEx& f) {
         f.colour = (f.colour & 0x00FFFFFFu) | faded << 24;
     }
     f.StepAnimation();
+    // The get-up test follows the step, as "at the start of a sequence" reads in every row that
+    // names its step: the fighter gets up in the frame its sequence 2 begins.
     if (!AtSequenceStart(f, 2))
         return;
     if (!f.defeated && !f.stayDown) {

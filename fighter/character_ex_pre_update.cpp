@@ -321,7 +321,9 @@ private:
             f_.recoveryMarkShown = 0;
     }
 
-    // 11. The spawn belongs to every frame the emitter started in, also its last one.
+    // 11. The emitter's last frame still counts its delay and may spawn: clearing the flag does
+    // not end the step. A fighter under weather suppression depends on it, since its emitter is
+    // switched on by step 2 each frame with the timer already run out and sparkles only so.
     void AmbientSparkle() {
         if (f_.ambientSparkle == 0)
             return;

@@ -52,6 +52,8 @@ void SystemEffectObject::RunTiming(int32_t in, int32_t hold, int32_t out) {
         }
         return;
     }
+    // The counter grows from the update after the one that filled the picture: the rules count
+    // it "afterwards", once the fade in is done.
     // Every mode starts to fade out in the frame its counter reaches its hold (120, or 180 for
     // mode 2). The scenario's summary of these pictures words mode 1 as "held while the counter is
     // below 120" beside mode 0's "below 119"; the pictures' own rules give both the same 120, which

@@ -294,6 +294,8 @@ void RunMovementPlan(Frame& frame, const PlayerRules& rules) {
         case kPlanNone:
             if (frame.Memory(kPlanTimer) > 0)
                 return;
+            // Choosing is this call's work for no plan; the chosen plan writes its input from the
+            // next call on, as each plan's row is the frame of that plan.
             ChoosePlan(frame, rules.chooseRow);
             return;
         case 1:

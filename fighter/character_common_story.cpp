@@ -98,6 +98,7 @@ void UpdateRiseAndDrop(CharacterEx& f) {
             f.NextSequence();
         }
     } else if (f.sequenceIndex == 2) {
+        // The row's cases by sequence run one a frame: the drop starts the frame after the signal.
         // A drop nobody gave a gravity would hang in the air for good.
         if (f.ay == 0.0f)
             f.ay = kDropGravity;

@@ -35,6 +35,8 @@ void StartAura(CharacterObjectExBase& object) {
         object.hitCounter = 1;
 }
 
+// The rules give the aura's behaviour case by case of its counter, so it runs one case a frame:
+// the frame its 360 frames run out still follows its owner, and it fades from the next.
 void UpdateAura(CharacterObjectExBase& object) {
     constexpr int32_t kAuraFrames = 360;
     int16_t& c0 = object.objectCounters[0];
@@ -83,6 +85,8 @@ void StartDrainColumn(CharacterObjectExBase& object) {
     }
 }
 
+// The column's cases (by sequence and counter) run one a frame: it shrinks and fades from the
+// frame after its owner's drain ended.
 void UpdateDrainColumn(CharacterObjectExBase& object) {
     int16_t& c0 = object.objectCounters[0];
     float& v0 = object.objectValues[0];
@@ -139,6 +143,8 @@ void StartTimedFade(CharacterObjectExBase& object) {
     SetAlpha(object, 0);
 }
 
+// Listed case by case of its counter, the fade runs one case a frame: the hold counts from the
+// frame after the picture is full, and the fade out starts the frame after the hold runs out.
 void UpdateTimedFade(CharacterObjectExBase& object) {
     int16_t& c0 = object.objectCounters[0];
     switch (c0) {

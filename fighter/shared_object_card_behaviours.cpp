@@ -69,6 +69,8 @@ void UpdateHomingShot(CharacterObjectExBase& object) {
                     object.SteerTowardOpponent(0.0f, 180.0f, 100.0f);
                 }
             } else if (c0 == 1) {
+                // The shot's counter cases run one a frame: it speeds up from the frame after it
+                // turned round.
                 object.SteerTowardOpponent(0.0f, 1.0f, 100.0f);
                 speed += 0.25f;
             }
@@ -215,6 +217,8 @@ void UpdateRisingColumn(CharacterObjectExBase& object) {
                 }
                 SetScale(object, SinDeg(v0));
             } else {
+                // The column's numbered cases run one a frame: it fades from the frame after it
+                // stopped lifting.
                 MultiplyScale(object, 0.99f);
                 if (!FadeOut(object, 7))
                     return;

@@ -522,6 +522,7 @@ void EffectObject::Update() {
                 SetAlpha(Alpha() + 15);
             }
         } else if (!Fade(15, FadeEnd::Below)) {
+            // The glow's two cases of A run one a frame: full in one update, fading from the next.
             break;
         }
         y += 10.0f;

@@ -416,6 +416,7 @@ void InfoEffectObject::UpdateAnnouncement(bool shown) {
             phase = 1.0f;
         }
     } else {
+        // Its phase cases run one an update: the hold counts from the update after it landed.
         phase += 1.0f;
         if (phase >= 90.0f) {
             scaleY *= 0.95f;

@@ -67,7 +67,7 @@ TEST_F(KitterbyThirdSlot, TheSlamFollowsTheCardsLevel) {
 
 // Card 106 at level 4 gives 10 shards, at level 0 six; the twelve splashes come whatever the level.
 TEST_F(KitterbyThirdSlot, TheBurstsShardsFollowTheCardsLevel) {
-    for (const auto [level, shards] : {std::pair{0, 6u}, std::pair{4, 10u}}) {
+    for (const auto& [level, shards] : {std::pair{0, 6u}, std::pair{4, 10u}}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
         Kitterby& f = Start();
         f.spirit = 1000;

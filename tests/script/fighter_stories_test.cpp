@@ -33,6 +33,7 @@
 #include "script/story_session.h"
 #include "support/battle_harness.h"
 #include "support/scoped_save_folder.h"
+#include "support/story_stage_run.h"
 
 namespace {
 
@@ -150,17 +151,8 @@ void PrintTo(const Story& story, std::ostream* out) {
 }
 
 struct FighterStories : ::testing::TestWithParam<Story> {
-    void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_FAIL() << "the data kit's archives are missing";
-        BuildIdMaps();
-        GetConfig()->replaySavePolicy = kReplaySaveNone;
-    }
-    void TearDown() override {
-        JoinLoaderThread();
-        PopMenusToMark();
-        SetReplayState(kReplayOff);
-    }
+    void SetUp() override { test_support::SetUpStoryBattles(); }
+    void TearDown() override { test_support::TearDownStoryBattles(); }
 
     test_support::ScopedSaveFolder saveFolder{"skyvault_fighter_stories"};
 };

@@ -26,6 +26,7 @@
 #include "platform/os/clock.h"
 #include "support/battle_harness.h"
 #include "support/scoped_save_folder.h"
+#include "support/story_stage_run.h"
 
 namespace {
 
@@ -104,17 +105,10 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 struct StoryTitle : ::testing::Test {
-    void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_FAIL() << "the data kit's archives are missing";
-        BuildIdMaps();
-        GetConfig()->replaySavePolicy = kReplaySaveNone;
-    }
+    void SetUp() override { test_support::SetUpStoryBattles(); }
     void TearDown() override {
         DelayLoaderJobsForTesting(0);
-        JoinLoaderThread();
-        PopMenusToMark();
-        SetReplayState(kReplayOff);
+        test_support::TearDownStoryBattles();
         state_digest::CloseLog();
     }
 

@@ -34,6 +34,7 @@
 #include "script/timeline_player.h"
 #include "support/battle_harness.h"
 #include "support/scoped_save_folder.h"
+#include "support/story_stage_run.h"
 
 namespace {
 
@@ -144,17 +145,8 @@ void ExpectPlayedBackAlike(const VantorStoryRun& recorded, const VantorStoryRun&
 }
 
 struct VantorStory : ::testing::Test {
-    void SetUp() override {
-        if (!BattleHarness::DataAvailable())
-            GTEST_FAIL() << "the data kit's archives are missing";
-        BuildIdMaps();
-        GetConfig()->replaySavePolicy = kReplaySaveNone;
-    }
-    void TearDown() override {
-        JoinLoaderThread();
-        PopMenusToMark();
-        SetReplayState(kReplayOff);
-    }
+    void SetUp() override { test_support::SetUpStoryBattles(); }
+    void TearDown() override { test_support::TearDownStoryBattles(); }
 
     test_support::ScopedSaveFolder saveFolder{"skyvault_vantor_story"};
 };

@@ -48,6 +48,19 @@ struct LirrowFixture : ::testing::Test {
     TestFighter* dummy = nullptr;
 };
 
+// Lirrow at x 400 facing the test fighter at x 800, her objects made by hand.
+struct LirrowObjectFixture : LirrowFixture {
+    void Ready() {
+        StartVersusDummy(5);
+        lirrow->x = 400.0f;
+        lirrow->direction = 1;
+        dummy->x = 800.0f;
+    }
+    LirrowObject* Spawn(int16_t action, float atX, float atY, float p0, float p1, float p2, float p3 = 0.0f) {
+        return static_cast<LirrowObject*>(lirrow->SpawnObject(action, atX, atY, 1, 1, p0, p1, p2, p3));
+    }
+};
+
 // A Lirrow mirror match from its fight call on: the game's battle manager, not the test, runs
 // every frame and decides the contacts.
 struct LirrowInAMatch : LirrowFixture {

@@ -11,19 +11,12 @@
 namespace lirrow_test {
 namespace {
 
-struct LirrowSpellCardObjects : LirrowFixture {
+struct LirrowSpellCardObjects : LirrowObjectFixture {
     void SetUp() override {
-        LirrowFixture::SetUp();
+        LirrowObjectFixture::SetUp();
         if (HasFatalFailure())
             return;
-        StartVersusDummy(5);
-        lirrow->x = 400.0f;
-        lirrow->direction = 1;
-        dummy->x = 800.0f;
-    }
-
-    LirrowObject* Spawn(int16_t action, float atX, float atY, float p0, float p1, float p2, float p3 = 0.0f) {
-        return static_cast<LirrowObject*>(lirrow->SpawnObject(action, atX, atY, 1, 1, p0, p1, p2, p3));
+        Ready();
     }
 };
 

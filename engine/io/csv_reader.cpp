@@ -9,8 +9,9 @@
 bool CCsvReader::Load(const std::string& name) {
     FileBuffer text;
     if (!LoadCsvResource(text, name)) {
-        // An emptied table, not the previous one: a caller must not read stale rows as the
-        // table it asked for.
+        // An emptied table, not the one it held before: the tables' readers take a table that
+        // cannot be read as a reader without rows (a deck of 0s, a story of no stages), and a
+        // caller must not read stale rows as the table it asked for.
         Parse({});
         return false;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ TEST(CsvSyntax, TableOfCases) {
         {"two quotes make nothing", "a\"\"b\n", {{"ab"}}},
         {"a # inside quotes ends the cell's text; the line joins the next", "\"ab#cd\",e\nx\n", {{"abx"}}},
         {"a quote inside a comment still toggles", "x#\"\n\"\ny\n", {{"xy"}}},
+        {"a comma inside a comment splits nothing", "1,#a,b\n2\n", {{"1", "2"}}},
+        {"a comment's line may end in a carriage return too", "1,2 # note\r\n3\r\n", {{"1", "2 3"}}},
         {"multi-byte text passes unchanged", "\xe5\xa4\xa9,\xc3\xa9\n", {{"\xe5\xa4\xa9", "\xc3\xa9"}}},
         {"the text ends at its first zero byte", std::string("a\nb\0c\n", 6), {{"a"}}},
     };
@@ -69,6 +72,54 @@ TEST(CsvReader, CursorsHandOutCellsRowByRow) {
     EXPECT_FALSE(reader.NextRow());
     reader.Rewind();
     EXPECT_EQ(reader.NextString(), "1");
+}
+
+TEST(CsvReader, ACellReadsAsTheDigitsAfterItsSign) {
+    struct Case {
+        const char* cell;
+        int32_t value;
+        bool hasDigits;
+    };
+    const Case cases[] = {
+        {" -5", -5, true},  {"+7", 7, true},    {"-0", 0, true},    {"007", 7, true},   {"5 6", 5, true},
+        {"7e3", 7, true},   {"\t7", 7, true},   {"-", 0, false},    {"+", 0, false},    {"- 5", 0, false},
+        {"--5", 0, false},  {"+-5", 0, false},  {"0x10", 0, true},  {"x10", 0, false}, {"", 0, false},
+    };
+    for (const Case& c : cases) {
+        CCsvReader reader;
+        reader.Parse(std::string(c.cell) + "\n");
+        EXPECT_EQ(reader.NextInt(), c.value) << '"' << c.cell << '"';
+        int32_t parsed = -1;
+        EXPECT_EQ(CCsvReader::ParseInt(c.cell, parsed), c.hasDigits) << '"' << c.cell << '"';
+        EXPECT_EQ(parsed, c.hasDigits ? c.value : -1) << "a cell without digits leaves the value alone: \"" << c.cell
+                                                       << '"';
+    }
+}
+
+// The parser's quote and comment state belong to one text: a text that ends inside quotes or a
+// comment must not swallow the next one.
+TEST(CsvReader, ParsingAgainStartsAFreshTable) {
+    struct Case {
+        const char* what;
+        std::string first;
+        Table expected;
+    };
+    const Case cases[] = {
+        {"after a text that ends inside quotes", "1\n\"open", {{"a"}, {"b"}}},
+        {"after a text that ends in a comment", "1\n2,# note", {{"a"}, {"b"}}},
+        {"after a text that ends in quotes inside a comment", "#\"", {{"a"}, {"b"}}},
+    };
+    for (const Case& c : cases) {
+        CCsvReader reader;
+        reader.Parse(c.first);
+        reader.NextString();
+        reader.Parse("a\nb\n");
+        Table table;
+        for (const auto& row : reader.Rows())
+            table.emplace_back(row.begin(), row.end());
+        EXPECT_EQ(table, c.expected) << c.what;
+        EXPECT_EQ(reader.NextString(), "a") << c.what << ": the first row is current";
+    }
 }
 
 TEST(CsvReader, IntegersSaturateInsteadOfOverflowing) {

@@ -119,23 +119,25 @@ void NoteFrameEnd(int32_t battleState) {
     }
 }
 
-void NoteScene(uint32_t frame, std::string_view what) {
+namespace {
+
+// Writes "<head> <what>" as a line of the log, when it is open.
+void WriteNote(std::string line, std::string_view what) {
     if (!LogOpen())
         return;
-    std::string line = "scene " + std::to_string(frame) + " ";
+    line += ' ';
     line.append(what);
     line += '\n';
     WriteLine(line.c_str());
 }
 
+}  // namespace
+
+void NoteScene(uint32_t frame, std::string_view what) { WriteNote("scene " + std::to_string(frame), what); }
+
 void NoteBattle(std::string_view what) {
-    if (!LogOpen())
-        return;
     // Numbered as the state lines number a frame: by the count it ends with.
-    std::string line = "battle frame " + std::to_string(BattleStateInstance.frameCount + 1) + " ";
-    line.append(what);
-    line += '\n';
-    WriteLine(line.c_str());
+    WriteNote("battle frame " + std::to_string(BattleStateInstance.frameCount + 1), what);
 }
 
 }  // namespace state_digest

@@ -304,6 +304,8 @@ void CBattleManagerBase::ResolveHits() {
         Character* fighter = fighters[i];
         if (fighter->knockedOut != 0)
             continue;
+        // The sum saturates at the 16-bit range where a 16-bit sum would wrap round (a full heal
+        // read as a knock-out): a mend; the game's figures never come near it.
         int16_t life = SaturateI16(int64_t{fighter->life} + lifeDelta[i]);
         life = std::min(life, fighter->maxLife);
         fighter->life = life <= 1 ? int16_t{1} : life;

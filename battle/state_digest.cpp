@@ -54,6 +54,14 @@ void WriteLine(const char* line) {
     std::fflush(logFile);
 }
 
+// Writes "<head> <what>" as a line of the log, when it is open.
+void WriteNote(std::string line, std::string_view what) {
+    line += ' ';
+    line.append(what);
+    line += '\n';
+    WriteLine(line.c_str());
+}
+
 }  // namespace
 
 bool OpenLog(const std::string& path) {
@@ -118,20 +126,6 @@ void NoteFrameEnd(int32_t battleState) {
         WriteLine(line);
     }
 }
-
-namespace {
-
-// Writes "<head> <what>" as a line of the log, when it is open.
-void WriteNote(std::string line, std::string_view what) {
-    if (!LogOpen())
-        return;
-    line += ' ';
-    line.append(what);
-    line += '\n';
-    WriteLine(line.c_str());
-}
-
-}  // namespace
 
 void NoteScene(uint32_t frame, std::string_view what) { WriteNote("scene " + std::to_string(frame), what); }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "battle/battle_manager_base.h"
@@ -620,6 +622,8 @@ TEST(HitResolution, LifeGatheredDuringTheResolutionNeverKnocksOut) {
         {"thorns of a guard's chip", true, 0, 2.0f, 100, 10000, 1, 9900},
         {"drain of a guard's chip", true, 1.0f, 0, 5000, 10000, 5100, 9900},
         {"chip never takes the last point", true, 0, 0, 10000, 50, 10000, 1},
+        // A 16-bit sum would wrap round to a life below 1 here.
+        {"a drain past the 16-bit range stops at its top", false, 4.0f, 0, 30000, 10000, 32767, 9000},
     };
     for (const auto& c : cases) {
         HitArena arena;
@@ -632,6 +636,7 @@ TEST(HitResolution, LifeGatheredDuringTheResolutionNeverKnocksOut) {
         p1.drainFactor = c.drain;
         p2.thornsFactor = c.thorns;
         p1.life = c.attackerLife;
+        p1.maxLife = std::max<int16_t>(p1.maxLife, c.attackerAfter);
         p2.life = c.targetLife;
         p2.maxLife = c.targetLife;
         arena.manager.ResolveHits();

@@ -232,7 +232,8 @@ void Character::RegenerateSpirit() {
             orbRepair = 0;
         }
     }
-    // 3.
+    // 3. Nothing sets a delay below 0; one that did would let the spirit grow at once rather than
+    // wait for a count that never comes back to 0.
     if (spiritDelay > 0) {
         --spiritDelay;
         return;

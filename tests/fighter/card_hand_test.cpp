@@ -301,6 +301,26 @@ TEST_F(CardFixture, BrokenOrbsRepairFasterTheFewerAreLeft) {
     EXPECT_EQ(fighter.maxSpirit, 800);
     fighter.RegenerateSpirit();
     EXPECT_EQ(fighter.maxSpirit, 1000);
+
+    // The repair comes before the regeneration delay: a broken orb mends while the spirit waits,
+    // up to the frame on which it is whole again.
+    fighter.weather = kWeatherNone;
+    fighter.maxSpirit = 400;
+    fighter.spirit = 100;
+    fighter.orbRepair = 4795;
+    fighter.spiritDelay = 2;
+    fighter.RegenerateSpirit();
+    EXPECT_EQ(fighter.orbRepair, 0);
+    EXPECT_EQ(fighter.maxSpirit, 600) << "the orb mends although the delay runs";
+    EXPECT_EQ(fighter.spirit, 100) << "the spirit itself waits";
+    EXPECT_EQ(fighter.spiritDelay, 1);
+    fighter.RegenerateSpirit();
+    EXPECT_EQ(fighter.orbRepair, 7);
+    EXPECT_EQ(fighter.spirit, 100);
+    EXPECT_EQ(fighter.spiritDelay, 0);
+    fighter.RegenerateSpirit();
+    EXPECT_EQ(fighter.orbRepair, 14);
+    EXPECT_EQ(fighter.spirit, 106);
 }
 
 TEST_F(CardFixture, SpiritRegeneratesByLevelAfterItsDelay) {

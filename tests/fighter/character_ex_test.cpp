@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "battle/battle_state.h"
+#include "battle/effect/effect_object.h"
 #include "battle/camera.h"
 #include "battle/environment.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/two_fighter_fixture.h"
+#include "engine/util/random.h"
 #include "game/game_system.h"
 
 namespace {
@@ -344,6 +346,54 @@ TEST_F(CharacterExFixture, StatusTimersRunDownInPreUpdate) {
     EXPECT_FLOAT_EQ(p1->cardGainFactor, 0.0f);
     p1->PreUpdate();
     EXPECT_EQ(p1->cardGaugeBlock, 0);
+}
+
+// The dash dust of every fighter is one shared helper, so its two draws decide where the dust of
+// twenty fighters lands: the first gives the height (mod 200), the second the place along (mod
+// 100). Swapped, each number lands on the other axis and a replay or a network peer that draws
+// in the other order shows its dust elsewhere from the first dash on.
+TEST_F(CharacterExFixture, DashDustTakesItsHeightFromTheFirstDrawAndItsPlaceFromTheSecond) {
+    struct Recorder : CEffectManager<EffectObject> {
+        EffectObject* Create(int32_t id, float atX, float atY, int32_t facing, int32_t layer,
+                             AnimationObject*) override {
+            made.push_back({id, atX, atY, facing, layer});
+            return nullptr;
+        }
+        struct Made {
+            int32_t id;
+            float x;
+            float y;
+            int32_t direction;
+            int32_t layer;
+        };
+        std::vector<Made> made;
+    } recorder;
+    CEffectManager<EffectObject>* const previous = BattleEffectManager;
+    BattleEffectManager = &recorder;
+    const struct {
+        uint32_t seed;
+        bool back;
+    } cases[] = {{1, false}, {7, true}, {20260101, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seed);
+        SeedRandom(c.seed);
+        const uint32_t first = RandomU32();
+        const uint32_t second = RandomU32();
+        ASSERT_NE(first % 100, second % 100) << "a seed whose two draws tell the axes apart";
+        SeedRandom(c.seed);
+        p1->x = 400.0f;
+        p1->y = 30.0f;
+        p1->direction = 1;
+        recorder.made.clear();
+        p1->RaiseDashDust(124, c.back);
+        ASSERT_EQ(recorder.made.size(), 1u);
+        EXPECT_EQ(recorder.made[0].id, 124);
+        EXPECT_FLOAT_EQ(recorder.made[0].y, 30.0f + static_cast<float>(first % 200));
+        EXPECT_FLOAT_EQ(recorder.made[0].x, 450.0f - static_cast<float>(second % 100));
+        EXPECT_EQ(recorder.made[0].direction, c.back ? -1 : 1);
+        EXPECT_EQ(recorder.made[0].layer, 1);
+    }
+    BattleEffectManager = previous;
 }
 
 TEST_F(CharacterExFixture, TheMarkShowsEveryFifteenFramesAndEndsWithEitherLife) {

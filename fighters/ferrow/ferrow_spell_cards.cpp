@@ -81,9 +81,6 @@ void UpdateGroundCard(Ferrow& f, const GroundCard& c) {
             return;
         }
     }
-    // 611 holds her invisibility at its full length until the card is over.
-    if (f.action == 611 && f.sequenceIndex >= 1)
-        f.cardInvisibleFrames = 420;
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.action == 604 && f.SequenceBegins(4)) {
@@ -132,6 +129,10 @@ void UpdateGroundCard(Ferrow& f, const GroundCard& c) {
             return;
         case 610:
         case 611:
+            // 611 holds her invisibility at its full length until the card is over, from the
+            // frame its step enters sequence 1 (one of the card's events, after the step).
+            if (f.action == 611 && f.sequenceIndex >= 1)
+                f.cardInvisibleFrames = 420;
             if (f.SequenceBegins(1)) {
                 if (f.action == 610) {
                     f.PlayCharacterSE(18);

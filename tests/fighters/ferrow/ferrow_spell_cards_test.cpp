@@ -104,5 +104,31 @@ TEST_F(FerrowSpellCards, TheBombsPenaltySparesAStoryOpponent) {
     }
 }
 
+// 611's invisibility is one of the card's frame events: it stands at 420 from the very frame her
+// step enters sequence 1, so she starts fading on the next frame, and on the frame the card ends
+// (the step ends the action) it is not renewed, so the countdown's first step is already behind it
+// as she stands again.
+TEST_F(FerrowSpellCards, InvisibilityStandsFromTheFrameSequenceOneBegins) {
+    Ferrow& f = Start();
+    f.SetAction(611);
+    for (int i = 0; i < 200 && !f.SequenceBegins(1); ++i)
+        harness.Step();
+    ASSERT_TRUE(f.SequenceBegins(1));
+    EXPECT_EQ(f.cardInvisibleFrames, 420) << "on the frame sequence 1 begins";
+    const float seen = f.visibility;
+    harness.Step();
+    EXPECT_LT(f.visibility, seen) << "the fade starts on the next frame";
+    while (f.action == 611 && f.opponentFreeze != 0)
+        harness.Step();
+    int16_t last = f.cardInvisibleFrames;
+    for (int i = 0; i < 200 && f.action == 611; ++i) {
+        last = f.cardInvisibleFrames;
+        harness.Step();
+    }
+    ASSERT_NE(f.action, 611);
+    EXPECT_EQ(last, 420);
+    EXPECT_EQ(f.cardInvisibleFrames, 419) << "the frame the card ends leaves the prologue's count";
+}
+
 }  // namespace
 }  // namespace ferrow_test

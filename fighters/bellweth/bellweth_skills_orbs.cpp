@@ -130,7 +130,9 @@ void UpdateHarvest(Bellweth& f) {
 }
 
 // 562: a volley of inert shots (808) every fourth frame of sequences 2 and 3, aimed at the
-// opponent within 10 degrees and scattered by 30 either way.
+// opponent within 10 degrees and scattered by 30 either way. Read as 560's volley: the count runs
+// before the frame's step and grows before it is tested, so the first shot leaves on the fourth
+// frame after the frame-2 start.
 void FireAirShots(Bellweth& f) {
     if (f.actionCounters[0] <= 0 || (f.sequenceIndex != 2 && f.sequenceIndex != 3))
         return;

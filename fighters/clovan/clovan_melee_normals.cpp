@@ -4,6 +4,9 @@
 // the air) and 418 (C). The frames' boxes do the hitting; her blasts (899) and spark bursts (815)
 // show the strikes.
 //
+// A slowing "from frame n on" runs before the frame's step (her rules list it ahead of the frame's
+// events), so it first bites on the frame after the step entered frame n.
+//
 // Fields: actionFlags[0] the held button of the holdable attacks; actionCounters[0] the re-arm
 // count of the multi-hit attacks; actionValues[0] the rising speed of 309.
 #include <algorithm>

@@ -57,7 +57,8 @@ void UpdatePuppetSkill(Ferrow& f) {
 
 // ---- 565..568: the beams around her ----
 
-void GrowBeams(Ferrow& f) {
+// True when the beams are drawn in and she moves on to sequence 2: nothing more that frame.
+bool GrowBeams(Ferrow& f) {
     float& reach = f.actionValues[0];
     float& speed = f.actionValues[1];
     int16_t& phase = f.actionCounters[0];
@@ -83,8 +84,10 @@ void GrowBeams(Ferrow& f) {
         if (reach < 0.0f) {
             reach = 0.0f;
             f.NextSequence();
+            return true;
         }
     }
+    return false;
 }
 
 void ReleaseBeams(Ferrow& f) {
@@ -118,8 +121,8 @@ void UpdateBeamsSkill(Ferrow& f) {
     } else if (f.sequenceIndex == 2) {
         f.CheckGroundLost();
     }
-    if (f.sequenceIndex == 1)
-        GrowBeams(f);
+    if (f.sequenceIndex == 1 && GrowBeams(f))
+        return;
     if (f.StepAnimationInto(kActionStand))
         return;
     if (air && f.SequenceBegins(4)) {

@@ -231,7 +231,8 @@ TEST_F(FerrowSkills, ThePuppetFiresMoreBulletsAtHigherLevels) {
 }
 
 // The beams' reach grows by 40 a frame; the frame that reaches 200 grows on at once (240), and the
-// growth then slows by 8 a frame into its 19 one-unit phases before the beams draw back by 40.
+// growth then slows by 8 a frame into its 19 one-unit phases before the beams draw back by 40; the
+// frame on which they are drawn in moves on to sequence 2 and stops.
 TEST_F(FerrowSkills, TheBeamsReachGrowsThroughItsPhasesFrameByFrame) {
     Ferrow& f = StartWith(7, 0);
     f.SetAction(565);
@@ -250,6 +251,10 @@ TEST_F(FerrowSkills, TheBeamsReachGrowsThroughItsPhasesFrameByFrame) {
     EXPECT_FLOAT_EQ(reach[9], 321.0f);
     EXPECT_FLOAT_EQ(reach[26], 338.0f - 40.0f);
     EXPECT_EQ(f.sequenceIndex, 2);
+    // The frame that draws them in past 0 ends there: sequence 2 is not stepped until the next.
+    EXPECT_EQ(f.sequenceElapsed, 0);
+    EXPECT_EQ(f.frameIndex, 0);
+    EXPECT_EQ(f.frameTimer, 0);
 }
 
 // The beams' full set (level 4) is the parent and five partners, one hit group.

@@ -123,9 +123,12 @@ void Ombrel::UpdateBladeSpellCard() {
         actionValues[3] *= 0.85f;
         if (actionValues[3] < 0.5f) {
             actionValues[3] = 0.5f;
-            ++actionCounters[0];
+            // The count starts on the frame after the spin first slows to 0.5: at L 4 the rings
+            // settle on that very frame, at L 1 fifteen frames later (the count is looked at
+            // before this frame adds to it).
             if (actionCounters[0] >= 5 * (kMaxLevel - level))
                 actionCounters[3] = 1;
+            ++actionCounters[0];
         }
     }
     // 3.

@@ -196,14 +196,14 @@ TEST_F(OmbrelSpellCards, TheBladesGrowWithEachDeclaration) {
         int16_t perRing;
         float inner;
         float outer;
-        int armedAfter;    // frames after the spin reached its slowest
+        int armedAfter;    // frames after the spin first reached its slowest (L 4: that frame)
         int wave;          // objects of the first wave
         int lastSequence;  // frames in sequence 3 before the one that leaves it
     };
     const Level levels[] = {
-        {6, 100.0f, 150.0f, 14, 8 * 2, 40},
-        {8, 150.0f, 200.0f, 9, 10 * 3, 30},
-        {10, 175.0f, 225.0f, 4, 12 * 4, 20},
+        {6, 100.0f, 150.0f, 15, 8 * 2, 40},
+        {8, 150.0f, 200.0f, 10, 10 * 3, 30},
+        {10, 175.0f, 225.0f, 5, 12 * 4, 20},
         {12, 200.0f, 250.0f, 0, 14 * 5, 10},
     };
     Start();

@@ -89,15 +89,16 @@ void Blow(Morwick& f, float kind, int32_t sound, bool soundFirst = false) {
         f.PlayCharacterSE(sound);
 }
 
-// 609, 659, sequence 1: an orb rising from the frame anchor and a spark, every second frame.
+// 609, 659, sequence 1: an orb rising from the frame anchor and a spark, every second frame. The
+// orb is made before the spark's words are drawn: its start draws its size in between.
 void ReleaseOrb(Morwick& f) {
-    const float angle = Roll(70) - 25.0f;
-    const float speed = Roll(125) * 0.01f + 17.5f;
-    const float sparkAngle = Roll(360);
-    const float sparkSpeed = Roll(15) * 0.1f + 10.0f;
     const float atX = f.AnchorX();
     const float atY = f.AnchorY();
+    const float angle = Roll(70) - 25.0f;
+    const float speed = Roll(125) * 0.01f + 17.5f;
     f.SpawnObject(MorwickObject::kRisingOrb, atX, atY, f.direction, kLayerFront, angle, speed, 0.0f);
+    const float sparkAngle = Roll(360);
+    const float sparkSpeed = Roll(15) * 0.1f + 10.0f;
     f.SpawnObject(MorwickObject::kRisingOrb, atX, atY, f.direction, kLayerFront, sparkAngle, sparkSpeed, 1.0f);
 }
 

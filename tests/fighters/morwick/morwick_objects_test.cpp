@@ -2,10 +2,14 @@
 // large one that breaks into six shards when it loses a clash, the anchor 801 that marks her move
 // as having hit and bursts into its ring where its speed runs out, the spark 848 that circles her in
 // 307 (still in her hit-stop, gone as she leaves 307) and the shards of her dive, and the stone 997
-// that bounces off the view's edges and lets the story event go on as it lands.
+// that bounces off the view's edges and lets the story event go on as it lands; the orbs and sparks
+// of card 609, each made before the next one's words are drawn.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/camera.h"
+#include "engine/util/random.h"
 #include "morwick_fixture.h"
 
 namespace morwick_test {
@@ -249,6 +253,43 @@ TEST_F(MorwickObjects, TheFallingBouldersTakeAllTwelvePillarSlotsInTurn) {
         EXPECT_EQ(pillars.front()->params[0], row.next);
         EXPECT_EQ(m.storyObjectNext, row.after);
     }
+}
+
+// Card 609 in its sequence 1: an orb, then a spark, every second frame. The orb is made (and draws
+// its size) before the spark's angle and speed are drawn, so the draws run angle, speed, the orb's
+// size, then the spark's angle, speed, size and turn.
+TEST_F(MorwickObjects, The609OrbIsMadeBeforeItsSparksWordsAreDrawn) {
+    Morwick& m = Start();
+    m.SetAction(609);
+    for (int frame = 0; frame < 200 && !(m.sequenceIndex == 1 && m.sequenceElapsed == 1); ++frame)
+        m.Update();
+    ASSERT_EQ(m.sequenceIndex, 1);
+    const size_t before = Objects(MorwickObject::kRisingOrb).size();
+    SeedRandom(23);
+    m.Update();
+    ASSERT_EQ(m.sequenceElapsed, 2);
+    const std::vector<MorwickObject*> all = Objects(MorwickObject::kRisingOrb);
+    ASSERT_EQ(all.size(), before + 2);
+    const MorwickObject& orb = *all[before];
+    const MorwickObject& spark = *all[before + 1];
+    ASSERT_EQ(orb.sequenceIndex, 0);
+    ASSERT_EQ(spark.sequenceIndex, 1);
+    SeedRandom(23);
+    const auto draw = [](uint32_t n) { return static_cast<float>(RandomInt(n)); };
+    const float angle = draw(70) - 25.0f;
+    const float speed = draw(125) * 0.01f + 17.5f;
+    const float orbSize = draw(75) * 0.01f + 0.75f;
+    const float sparkAngle = draw(360);
+    const float sparkSpeed = draw(15) * 0.1f + 10.0f;
+    const float sparkSize = draw(10) * 0.1f + 0.5f;
+    const float sparkTurn = draw(360);
+    EXPECT_FLOAT_EQ(orb.params[0], angle);
+    EXPECT_FLOAT_EQ(orb.params[1], speed);
+    EXPECT_FLOAT_EQ(orb.scaleX, orbSize);
+    EXPECT_FLOAT_EQ(spark.params[0], sparkAngle);
+    EXPECT_FLOAT_EQ(spark.params[1], sparkSpeed);
+    EXPECT_FLOAT_EQ(spark.scaleX, sparkSize);
+    EXPECT_FLOAT_EQ(spark.rotationZ, sparkTurn);
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ public:
     void OnActionStart() override;
     void Update() override;
 
-    // rN: a draw of the shared generator, 0 .. n - 1, as a float.
+    // rN: a draw of the shared generator, 0 .. n - 1, as a float. A creation that draws for its
+    // place as well as its words draws the words first, then y, then x: his rules say so for the
+    // orb's glints and the sun's sparks, and every other such creation is read the same way.
     static float Roll(uint32_t n) { return shared_objects::DiceF(n); }
     // A float truncated toward zero to 16 bits (angles and boxes).
     static int16_t Trunc16(float v) { return static_cast<int16_t>(TruncToInt(v)); }

@@ -87,7 +87,9 @@ public:
     // The owner's action is that one, or one of first..last.
     bool OwnerIn(int16_t ownerAction) const;
     bool OwnerInRange(int16_t first, int16_t last) const;
-    // A new object at (atX, atY), facing as this one does, on layer 1.
+    // A new object at (atX, atY), facing as this one does, on layer 1. Her rules give no order of
+    // their own for a creation that draws its place and its words: the draws follow the rule's
+    // writing, x, then y, then the words, unless the rule names another order.
     CharacterObjectExBase* CreateAt(int16_t newAction, float atX, float atY, float p0, float p1, float p2);
     // The same on a layer: in front (1) or behind (-1).
     CharacterObjectExBase* CreateOn(int32_t layer, int16_t newAction, float atX, float atY, float p0, float p1,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -332,6 +333,35 @@ TEST_F(LirrowSkills, TheKnifeWallPlacesKnivesByLevel) {
         EXPECT_EQ(DrawsSince(before), c.draws);
         EXPECT_EQ(SpiritPaid(), 200);
     }
+}
+
+// The knife wall's random knives each draw their height (below 250) before their reach (50 plus
+// a draw below 100): the two scattered knives of level 1 lie apart by the differences of the draws
+// taken in that order, which the other order would not give.
+TEST_F(LirrowSkills, TheKnifeWallsScatteredKnivesDrawTheirHeightFirst) {
+    constexpr uint32_t kSeed = 29;
+    Start(545, 0.0f, {{6, 1}});
+    // Every frame of the wind-up starts from the seed, so the frame that places the wall does.
+    while (lirrow->action == 545 && lirrow->sequenceIndex == 0) {
+        SeedRandom(kSeed);
+        Step();
+    }
+    const std::vector<Spawned> knives = Of(817);
+    ASSERT_EQ(knives.size(), 3u + 2u);
+    std::mt19937 reference(kSeed);
+    const auto roll = [&reference](uint32_t n) {
+        const uint32_t result = static_cast<uint32_t>(reference()) / (0xFFFFFFFFu / n);
+        return static_cast<float>(result >= n ? n - 1 : result);
+    };
+    const float firstUp = roll(250);
+    const float firstAhead = roll(100);
+    const float secondUp = roll(250);
+    const float secondAhead = roll(100);
+    ASSERT_NE(secondUp - firstUp, secondAhead - firstAhead) << "the seed tells the two orders apart";
+    const Spawned& first = knives[3];
+    const Spawned& second = knives[4];
+    EXPECT_FLOAT_EQ(second.dy - first.dy, secondUp - firstUp);
+    EXPECT_FLOAT_EQ(second.dx - first.dx, secondAhead - firstAhead);
 }
 
 // 560 leaps 450 along her facing in one frame (held by the wall), hangs a frame, then falls with

@@ -1,13 +1,15 @@
 // Hollen's skills of her first two move slots: the move starter's rows (the variants by the cards
 // learnt, the air rows that need their card), the pillar chain's sizes, the hovering shots' count
-// by the card's level and their aim, the column that rides only a drift faster than 3, and the
-// chaser that turns once it has passed the opponent.
+// by the card's level, their aim and the order of the draws that place them, the column that
+// rides only a drift faster than 3, and the chaser that turns once it has passed the opponent.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <vector>
 
 #include "engine/util/math.h"
+#include "engine/util/random.h"
 #include "hollen_fixture.h"
 #include "support/move_starter_table.h"
 
@@ -247,6 +249,33 @@ TEST_F(HollenSkillObjects, TheHoveringShotsGatherByTheCardsLevelAndFlyDownward) 
             EXPECT_LE(s->P(0), 110.0f);
         }
     }
+}
+
+// Each hovering shot draws its height (below 100) before its place along the stage (below 300,
+// not turned by her facing): it hangs at (x - 150 + the second draw, y + 300 + the first).
+TEST_F(HollenSkillObjects, AHoveringShotDrawsItsHeightBeforeItsPlace) {
+    constexpr uint32_t kSeed = 41;
+    Hollen& h = Start();
+    dummy->x = 900.0f;
+    h.spirit = 1000;
+    harness.SetInputScript(0, std::vector<InputWord>(300, input_bits::Button(2)));
+    h.SetAction(510);
+    // Every frame starts from the seed, so the frame that hangs the first shot does.
+    for (int i = 0; i < 100 && Objects(HollenObject::kHoveringShot, 0).empty(); ++i) {
+        SeedRandom(kSeed);
+        harness.Step();
+    }
+    const std::vector<HollenObject*> shots = Objects(HollenObject::kHoveringShot, 0);
+    ASSERT_EQ(shots.size(), 1u);
+    std::mt19937 reference(kSeed);
+    const auto roll = [&reference](uint32_t n) {
+        const uint32_t result = static_cast<uint32_t>(reference()) / (0xFFFFFFFFu / n);
+        return static_cast<float>(result >= n ? n - 1 : result);
+    };
+    const float up = roll(100);
+    const float along = roll(300);
+    EXPECT_FLOAT_EQ(shots[0]->x, h.x - 150.0f + along);
+    EXPECT_FLOAT_EQ(shots[0]->y, h.y + 300.0f + up);
 }
 
 // The column rides the drift only while the drift is faster than 3 either way: at exactly 3 it

@@ -145,14 +145,13 @@ int32_t RaiseLevel(int16_t& level) {
     return level;
 }
 
-// The boost a card gives at the start of 691.
+// The boost a card gives at the start of 691. The level's effect shows at the fighter's feet for
+// the defence card alone, the one whose row names (x, y); the others' stand at the usual point above.
 void ApplyBoost(CharacterEx& f, int16_t card) {
-    auto levelEffect = [&f](int32_t level) {
-        f.SpawnEffect(kEffectBoostLevel + level, f.x, f.y, f.direction, kEffectLayerFront);
-    };
+    auto levelEffect = [&f](int32_t level) { SpawnEffectAbove(f, kEffectBoostLevel + level); };
     switch (card) {
         case kCardDefenceUp:
-            levelEffect(RaiseLevel(f.defenceUpLevel));
+            f.SpawnEffect(kEffectBoostLevel + RaiseLevel(f.defenceUpLevel), f.x, f.y, f.direction, kEffectLayerFront);
             break;
         case kCardSpiritUp:
             levelEffect(RaiseLevel(f.spiritRegenLevel));

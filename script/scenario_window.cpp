@@ -61,7 +61,8 @@ void CScenarioData::FadeOutPage() {
 }
 
 void CScenarioData::StepWindow() {
-    // 1. The pages wait while the box opens.
+    // 1. The pages wait while the box opens: the box opens in 10 frames and the pages wait through
+    // all ten, so their fades begin in the frame after the one that leaves it standing open.
     if (windowVisible) {
         if (windowOpen < kWindowOpenHalfHeight)
             windowOpen = std::min(windowOpen + kOpenStep, kWindowOpenHalfHeight);

@@ -5,6 +5,7 @@
 #include "battle/battle_state.h"
 #include "fighter/character_object_manager.h"
 #include "fighter/common_action_fixture.h"
+#include "support/hit_arena.h"
 
 namespace {
 
@@ -92,24 +93,39 @@ TEST_F(CommonActionFixture, TheHeadCardStartsItsActionWhenTheRunningMoveAllowsIt
     }
 }
 
+// Each use shows the new level's effect (130 + level): at the fighter's feet for the defence card,
+// 100 above them for the others.
 TEST_F(CommonActionFixture, BoostCardsRaiseTheirLevelUpToFour) {
     const struct {
         int16_t card;
         std::function<float(const CharacterEx&)> level;
+        float effectHeight;
     } cases[] = {
-        {4, [](const CharacterEx& f) { return f.defenceUpLevel; }},
-        {5, [](const CharacterEx& f) { return static_cast<float>(f.spiritRegenLevel); }},
-        {10, [](const CharacterEx& f) { return static_cast<float>(f.speedUpLevel); }},
-        {18, [](const CharacterEx& f) { return f.attackUpLevel; }},
+        {4, [](const CharacterEx& f) { return f.defenceUpLevel; }, 0.0f},
+        {5, [](const CharacterEx& f) { return static_cast<float>(f.spiritRegenLevel); }, 100.0f},
+        {10, [](const CharacterEx& f) { return static_cast<float>(f.speedUpLevel); }, 100.0f},
+        {18, [](const CharacterEx& f) { return f.attackUpLevel; }, 100.0f},
     };
+    RecordingEffects effects;
+    struct Restore {
+        CEffectManager<EffectObject>* previous;
+        ~Restore() { BattleEffectManager = previous; }
+    } restore{BattleEffectManager};
+    BattleEffectManager = &effects;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.card);
         Restart();
         for (int use = 1; use <= 5; ++use) {
             Hold(*p1, {c.card});
             p1->SetAction(kActionStand);
+            effects.created.clear();
             ASSERT_TRUE(p1->TryUseSystemCard(0));
-            EXPECT_EQ(c.level(*p1), static_cast<float>(std::min(use, 4))) << "use " << use;
+            const int level = std::min(use, 4);
+            EXPECT_EQ(c.level(*p1), static_cast<float>(level)) << "use " << use;
+            ASSERT_EQ(effects.Count(130 + level), 1) << "use " << use;
+            for (const CreatedEffect& made : effects.created)
+                if (made.id == 130 + level)
+                    EXPECT_EQ(made.y, p1->y + c.effectHeight) << "use " << use;
         }
     }
 }

@@ -243,8 +243,12 @@ void UpdateStreamCard(Ferrow& f) {
     }
     if (f.StepAnimationInto(air ? kActionFall : kActionStand))
         return;
-    if (f.FrameBegins(0, 7))
+    // Her picture shows from the frame the card declares itself; the test above, made before the
+    // step, takes it on from the next frame.
+    if (f.FrameBegins(0, 7)) {
+        Background(f);
         f.DeclareSpellCardAt(f.x, f.y + 100.0f);
+    }
 }
 
 // ---- 609: the power-up, and the blast of its fourth use ----

@@ -53,6 +53,23 @@ TEST_F(FerrowSpellCards, TheStreamsReleaseExactlyTheirCount) {
     EXPECT_EQ(blasts, 16);
 }
 
+// 605 and 655 show her picture from the frame they declare themselves (sequence 0, frame 7), not
+// from the frame after.
+TEST_F(FerrowSpellCards, TheStreamsShowTheirPictureFromTheDeclaration) {
+    for (const int16_t action : {int16_t{605}, int16_t{655}}) {
+        Ferrow& f = Start();
+        if (action == 655)
+            f.y = 300.0f;
+        f.SetAction(action);
+        for (int i = 0; i < 60 && EffectsOf(115) == 0; ++i) {
+            EXPECT_EQ(f.spellBackgroundTimer, 0) << action << " before the declaration, frame " << i;
+            harness.Step();
+        }
+        ASSERT_EQ(EffectsOf(115), 1u) << action;
+        EXPECT_GT(f.spellBackgroundTimer, 0) << action;
+    }
+}
+
 // The six smoke puffs of 606: those blown to 180..360 degrees are drawn behind her.
 TEST_F(FerrowSpellCards, SmokeBlownBackwardIsDrawnBehindHer) {
     Ferrow& f = Start();

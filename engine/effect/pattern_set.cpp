@@ -67,6 +67,9 @@ bool PatternSet::LoadFromMemory(const uint8_t* data, size_t size, const std::str
 
 void PatternSet::AddFile(EffectPatternFile&& file, const TextureList& textureHandles) {
     const auto textureBase = static_cast<int16_t>(textures.size());
+    // A file read into a set that already holds one adds its pictures after the others instead of
+    // writing over them from the first: the earlier actions keep their own pictures, and no handle
+    // is lost before Unload releases it.
     textures.insert(textures.end(), textureHandles.begin(), textureHandles.end());
 
     PatternData* actionFirst = nullptr;

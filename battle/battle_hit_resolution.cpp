@@ -756,8 +756,9 @@ bool CBattleManagerBase::ApplyHit(AttackObject* attacker, Character* target) {
             counter = (targetState & kStateCounterOrDamageable) || (target->counterWindow != 0 && opening) ||
                       practiceCounter;
         }
-        if (counter && level < kMaxHitLevel)
-            ++level;
+        // A counter hit raises the level by one, at most 3: a higher level is brought down to 3.
+        if (counter)
+            level = std::min(level + 1, kMaxHitLevel);
         const bool standing = target->life > 0 && target->comboLimit < kComboLimitMax;
         if (standing && target->IsGrounded() && !(targetState & kStateAirborneHurt)) {
             if (frame.groundHitAction != 0)

@@ -111,6 +111,7 @@ TEST(HitResolution, TheHurtActionFollowsTheTargetTheTableAndACounterHit) {
         {"table action on the floor", kStandingRow, 0, 0, 60, 0, 0, 0, 60, 1, false},
         {"counter: level 1 becomes 2", kStandingRow | kCounterNow, 0, kMayCounter, 0, 0, 0, 1, 52, 4, true},
         {"counter: level 3 stays 3", kStandingRow | kCounterNow, 0, kMayCounter, 0, 0, 0, 3, 53, 4, true},
+        {"counter: level 5 is brought to 3", kStandingRow | kCounterNow, 0, kMayCounter, 0, 0, 0, 5, 53, 4, true},
         {"counter: 71 becomes 74", kStandingRow | kCounterNow, 100, kMayCounter, 0, 71, 0, 1, 74, 4, true},
         {"counter: 73 becomes 88", kStandingRow | kCounterNow, 0, kMayCounter, 73, 0, 0, 0, 88, 2, true},
         {"no counter without the attack's bit", kStandingRow | kCounterNow, 100, 0, 0, 71, 0, 1, 71, 2, false},

@@ -186,7 +186,8 @@ void UpdateBurst(Drummel& f) {
     // 1.
     if (step >= 1 && step <= 11 && f.frameIndex < 7) {
         // The draws of the spray that once went with each burst are kept, so the match's random
-        // numbers run as before; the spray itself is not made (nothing would ever remove it).
+        // numbers run as before; the spray itself is not made: it has no behaviour of its own, so
+        // it would only end unseen on its first frame.
         f.actionCounters[2] = static_cast<int16_t>(RandomU32() % 35);
         static_cast<void>(RandomU32() % 5);
         const float atX = f.AheadX(static_cast<float>((step + 1) * 20));

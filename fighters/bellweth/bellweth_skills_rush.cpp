@@ -146,6 +146,8 @@ void UpdateRushSkill(Bellweth& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 4)
         f.CheckGroundLost();
+    // The ramp and the rush change her speed before the step, where her slide slows her and 301
+    // loses speed from frame 7; the frames they name are those the previous step left.
     if (s == 0 && f.frameIndex >= 7)
         f.vx = std::min(0.0f, f.vx + f.ax);
     if (s == 1 && Rush(f))

@@ -110,6 +110,8 @@ void UpdateCrash(Morwick& f) {
         f.actionCounters[0] = 0;
         f.hitResult = 0;
     }
+    // The fall, the crash and the landing run before the step, as in her jumps and her fall, so the
+    // frame of the crash or the landing already counts in the sequence it enters.
     if (f.sequenceIndex == 3) {
         f.vy -= f.ay;
         if (f.GetFloorHeight() + 150.0f >= f.y)

@@ -280,6 +280,8 @@ void UpdateRisingSparks(Quessa& f) {
             const float sequence = static_cast<float>(RandomU32() & 3u);
             f.SpawnObject(kSparkle, f.AheadX(40.0f), f.y + 51.0f, f.direction, kFront, angle, 15.0f, sequence);
         }
+        // The frame that moves on to sequence 2 began in sequence 1 and still counts toward the
+        // re-arm; its sequence time (41) never brings a spark anyway.
         if (f.hitResult != 0 && ++f.actionCounters[0] > 3) {
             f.actionCounters[0] = 0;
             f.hitResult = 0;

@@ -41,8 +41,8 @@ enum class Needs : uint8_t {
     kNothing,
     kLearned,         // skillLevels[a] >= 1
     kLearnedAirFree,  // skillLevels[a] >= 1 and no 545 / 546 yet in this airtime
-    kNeitherLearned,  // neither skillLevels[a] nor skillLevels[b] learned (0, or -1 for a card
-                      // never taken): below 1, as a variant counts as learned from level 1
+    kNeitherLearned,  // skillLevels[a] and skillLevels[b] both 0 (a card never taken or forgotten
+                      // reads 0 there): below 1, as a variant counts as learned from level 1
 };
 
 struct SkillOption {

@@ -30,7 +30,8 @@ struct Situation {
     int32_t stickY = 0;
     Button button = kNone;  // on its second frame held
     Button second = kNone;
-    bool far = false;  // the opponent 200 away instead of 80
+    bool far = false;    // the opponent 200 away instead of 80
+    float apart = 0.0f;  // when set, the opponent this far away instead
     int16_t seal = 0;
     int16_t timeStop = 0;
     uint32_t commands = 0;  // the special-command word
@@ -81,7 +82,7 @@ inline void Prepare(FrameBook& book, CharacterEx& f, Character& opponent, const 
     f.Reset();
     f.direction = facing;
     f.x = facing > 0 ? 400.0f : 480.0f;
-    opponent.x = f.x + (s.far ? 200.0f : 80.0f) * facing;
+    opponent.x = f.x + (s.apart != 0.0f ? s.apart : s.far ? 200.0f : 80.0f) * facing;
     f.y = s.air ? 200.0f : 0.0f;
     f.vy = s.air ? -1.0f : 0.0f;
     Give(book, f, s.running, s.flags, s.mark);

@@ -30,6 +30,8 @@ TEST_F(DorrickMoveStarter, TheNormalsFollowTheStickTheAirTheDashAndTheSpirit) {
     const Case cases[] = {
         {"A near", {.button = kA}, 300},
         {"A far", {.button = kA, .far = true}, 301},
+        {"A at exactly 120 away is near", {.button = kA, .apart = 120.0f}, 300},
+        {"A a hair past 120 away is far", {.button = kA, .apart = 120.25f}, 301},
         {"forward A", {.stickX = 1, .button = kA}, 302},
         {"down A", {.stickY = 1, .button = kA}, 303},
         {"down-forward A", {.stickX = 1, .stickY = 1, .button = kA}, 304},

@@ -22,6 +22,7 @@ struct Situation {
     int32_t stickY = 0;
     Button button = kNoButton;  // held for two frames
     bool far = false;           // 200 apart instead of 80
+    float apart = 0.0f;         // when set, this far apart instead
     int16_t cardFreeze = 0;     // the framework's card freeze of the opponent
     int16_t seal = 0;
     uint32_t commands = 0;  // motion commands recognised this frame
@@ -47,7 +48,7 @@ struct LirrowMoveStarter : LirrowFixture {
         f.Reset();
         f.direction = facing;
         f.x = 400.0f;
-        dummy->x = 400.0f + (s.far ? 200.0f : 80.0f) * facing;
+        dummy->x = 400.0f + (s.apart != 0.0f ? s.apart : s.far ? 200.0f : 80.0f) * facing;
         f.y = s.air ? 200.0f : 0.0f;
         f.vy = s.air ? -1.0f : 0.0f;
         f.SetAction(s.air && s.running == 0 ? int16_t{kActionFall} : s.running);
@@ -91,6 +92,8 @@ TEST_F(LirrowMoveStarter, GroundNormalsFollowTheRowsOfEachButton) {
     const Case cases[] = {
         {"A close", {.button = kButtonA}, 300},
         {"A far away", {.button = kButtonA, .far = true}, 301},
+        {"A at exactly 90 apart is near", {.button = kButtonA, .apart = 90.0f}, 300},
+        {"A a hair past 90 apart is far", {.button = kButtonA, .apart = 90.25f}, 301},
         {"A forward", {.stickX = 1, .button = kButtonA}, 302},
         {"A down", {.stickY = 1, .button = kButtonA}, 303},
         {"A down-forward", {.stickX = 1, .stickY = 1, .button = kButtonA}, 304},

@@ -43,6 +43,7 @@ struct Situation {
     Button button = kNoPress;  // on its second frame held
     Button second = kNoPress;
     bool far = false;  // the opponent 200 away instead of 80
+    float apart = 0.0f;  // when set, the opponent this far away instead
     int16_t seal = 0;
     int16_t timeStop = 0;
     uint32_t commands = 0;
@@ -74,7 +75,7 @@ struct MoveStarterArena : NimbelArena<F> {
         o.Reset();
         o.direction = facing;
         o.x = facing > 0 ? 400.0f : 480.0f;
-        this->dummy->x = o.x + (s.far ? 200.0f : 80.0f) * facing;
+        this->dummy->x = o.x + (s.apart != 0.0f ? s.apart : s.far ? 200.0f : 80.0f) * facing;
         o.y = s.air ? 200.0f : 0.0f;
         o.vy = s.air ? -1.0f : 0.0f;
         Give(s.running, s.flags);
@@ -118,6 +119,8 @@ TEST_F(NimbelMoveStarter, TheNormalsFollowTheStickTheAirTheChainTheDashAndTheSpi
     const Case cases[] = {
         {"A near", {.button = kPressA}, 300},
         {"A far (more than 140 away)", {.button = kPressA, .far = true}, 301},
+        {"A at exactly 140 away is close", {.button = kPressA, .apart = 140.0f}, 300},
+        {"A a hair past 140 away is far", {.button = kPressA, .apart = 140.25f}, 301},
         {"forward A", {.stickX = 1, .button = kPressA}, 302},
         {"down A", {.stickY = 1, .button = kPressA}, 303},
         {"down-forward A", {.stickX = 1, .stickY = 1, .button = kPressA}, 304},

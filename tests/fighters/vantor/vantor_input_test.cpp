@@ -32,6 +32,7 @@ struct Situation {
     uint32_t commands = 0;
     bool dashTapped = false;  // the forward double tap
     bool far = false;         // 200 apart instead of 80
+    float apart = 0.0f;       // when set, this far apart instead
     std::array<int8_t, 12> levels{};
     uint8_t airSkillUsed = 0;
     int16_t timeStop = 0;
@@ -62,6 +63,8 @@ struct MoveStarterFixture : VantorStartFixture {
             vantor->movementCommands = facing > 0 ? 0x1 : 0x2;
         if (s.far)
             opponent->x = vantor->x + 200.0f * facing;
+        if (s.apart != 0.0f)
+            opponent->x = vantor->x + s.apart * facing;
         for (size_t i = 0; i < s.levels.size(); ++i)
             vantor->skillLevels[i] = s.levels[i];
         vantor->airSkillUsed = s.airSkillUsed;
@@ -122,6 +125,8 @@ TEST_F(MoveStarterFixture, GroundNormalsFollowTheRowsOfEachButton) {
         {"A up-back", {.stickX = -1, .stickY = -1, .button = kButtonA}, 300},
         {"A far away", {.button = kButtonA, .far = true}, 301},
         {"A close", {.button = kButtonA}, 300},
+        {"A at exactly 120 apart is still close", {.button = kButtonA, .apart = 120.0f}, 300},
+        {"A a hair past 120 apart is far", {.button = kButtonA, .apart = 120.25f}, 301},
         {"A after 300 touched, whatever the level",
          {.running = 300, .cancelLevel = 90, .hitResult = 1, .button = kButtonA},
          320},

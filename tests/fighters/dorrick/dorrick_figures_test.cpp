@@ -12,6 +12,7 @@
 
 #include "battle/battle_manager_base.h"
 #include "battle/battle_state.h"
+#include "engine/input/input_types.h"
 #include "dorrick_skill_fixture.h"
 
 namespace dorrick_test {
@@ -249,6 +250,37 @@ TEST_F(DorrickFigures, WhatHisObjectsLeaveAndHoldHasItsFigures) {
         ASSERT_EQ(figures.size(), c.figures.size());
         for (size_t i = 0; i < figures.size(); ++i)
             EXPECT_FLOAT_EQ(figures[i], c.figures[i]) << "figure " << i;
+    }
+}
+
+// How long his runs last, counting the frame that stops them: the dash (200) stops on the 60th
+// frame of its running sequence held forward and on the 5th let go (its count reaches 60, or 5);
+// the guard-escape dash (223) on the 60th held and on the 15th let go.
+TEST_F(DorrickFigures, HisDashesRunTheirFramesHeldOrLetGo) {
+    struct Case {
+        int16_t dash;
+        bool held;
+        int frames;
+    };
+    const Case cases[] = {{200, true, 60}, {200, false, 5}, {223, true, 60}, {223, false, 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dash << (c.held ? " held" : " let go"));
+        opponentX = 1240.0f;
+        Prepare(0.0f);
+        Dorrick& d = *dorrick;
+        d.x = 200.0f;
+        std::vector<InputWord> script(harness.FramesRun(), 0);
+        script.insert(script.end(), 200, c.held ? input_bits::Right : InputWord{0});
+        harness.SetInputScript(0, script);
+        d.SetAction(c.dash);
+        int running = 0;
+        for (int frame = 0; frame < 200 && d.action == c.dash; ++frame) {
+            Step();
+            if (d.action == c.dash && d.sequenceIndex == 1)
+                ++running;
+        }
+        EXPECT_EQ(d.action, 204);
+        EXPECT_EQ(running + 1, c.frames) << "counting the frame that stopped it";
     }
 }
 

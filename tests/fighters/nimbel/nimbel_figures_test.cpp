@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/input/input_types.h"
 #include "nimbel_fixture.h"
 
 namespace nimbel_test {
@@ -131,6 +132,35 @@ TEST_F(NimbelFigures, TheLobbedVolleyThrowsByLevelAndHold) {
             n.Update();
         }
         EXPECT_EQ(Objects(816, 0).size(), c.count);
+    }
+}
+
+// How long his runs last, counting the frame that stops them: the dash (200) stops on the 46th
+// frame of its running sequence held forward and on the 6th let go (its count exceeds 45, or 5);
+// the guard-escape dash (223) on the 46th held and on the 13th let go (its count reaches 13).
+TEST_F(NimbelFigures, HisDashesRunTheirFramesHeldOrLetGo) {
+    struct Case {
+        int16_t dash;
+        bool held;
+        int frames;
+    };
+    const Case cases[] = {{200, true, 46}, {200, false, 6}, {223, true, 46}, {223, false, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dash << (c.held ? " held" : " let go"));
+        Nimbel& n = StartWithCard(-1, 0);
+        n.x = 200.0f;
+        std::vector<InputWord> script(harness.FramesRun(), 0);
+        script.insert(script.end(), 200, c.held ? input_bits::Right : InputWord{0});
+        harness.SetInputScript(0, script);
+        n.SetAction(c.dash);
+        int running = 0;
+        for (int frame = 0; frame < 200 && n.action == c.dash; ++frame) {
+            harness.Step();
+            if (n.action == c.dash && n.sequenceIndex == 1)
+                ++running;
+        }
+        EXPECT_EQ(n.action, 204);
+        EXPECT_EQ(running + 1, c.frames) << "counting the frame that stopped it";
     }
 }
 

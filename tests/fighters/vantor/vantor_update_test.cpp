@@ -74,6 +74,8 @@ TEST_F(VantorFrame, TheHitWindowCountsHitsAndFinishesAtTheSeventh) {
         {"a guarded attack does not count", 3, 0, 2, 1, 1, 1000, 1000, 0, false, 3, 899, 0},
         {"an earlier hit only counts", 2, 0, 1, 1, 1, 1000, 1000, 0, false, 3, 899, 0},
         {"the finisher waits for a basic action", 6, 0, 1, 1, 1, 1000, 1000, 300, true, 7, 899, 300},
+        {"the landing (10) is the last basic action", 6, 0, 1, 1, 1, 1000, 1000, 10, true, 7, 900, kFinisher},
+        {"action 11 is past the basic actions", 6, 0, 1, 1, 1, 1000, 1000, 11, true, 7, 899, 11},
         {"a fallen Vantor closes the window", 2, 0, 0, 1, 1, 0, 1000, 0, false, 2, -1, 0},
     };
     for (const auto& c : cases) {

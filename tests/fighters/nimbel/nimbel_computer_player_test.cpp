@@ -421,6 +421,8 @@ const ChooserCase kChooser[] = {
     {"both on the ground at 100: walk back", 0.0f, 0.0f, 100, 600.0f, 50, 2, 30, 30},
     {"both on the ground at 100 against the wall: jump", 0.0f, 0.0f, 100, 200.0f, 40, 3, 0, 0},
     {"both on the ground at 100 in the open: the pause", 0.0f, 0.0f, 100, 600.0f, 40, 0, 10, 0},
+    {"the wall test is strict: at x 240 exactly he is in the open", 0.0f, 0.0f, 100, 240.0f, 40, 0, 10, 0},
+    {"a hair short of x 240 his back is to the wall", 0.0f, 0.0f, 100, 239.75f, 40, 3, 0, 0},
     {"both on the ground at 300: 16 still jumps high", 0.0f, 0.0f, 300, 600.0f, 16, 6, 0, 0},
     {"both on the ground at 300: 17 pauses", 0.0f, 0.0f, 300, 600.0f, 17, 0, 10, 0},
     {"both on the ground at 600: walk forward from 30", 0.0f, 0.0f, 600, 400.0f, 35, 1, 30, 10},

@@ -217,6 +217,28 @@ TEST_F(DorrickStory, ScenarioCodesPlaceAndPoseHimAndAnUnknownCodeIsDone) {
     EXPECT_FALSE(f.HandleCharacterScenarioCommand(12345));
 }
 
+// The drop-ins bounce off a height of 150 or below on the frame they find it: at 150 exactly the
+// bounce and its floor ring come on the first tick, a hair above it they keep falling.
+TEST_F(DorrickStory, TheDropInsBounceFromAHeightOf150OrBelow) {
+    struct Case {
+        int16_t action;
+        float height;
+        int16_t sequence;
+        size_t fragments;
+    };
+    for (const Case c : {Case{797, 150.0f, 1, 8}, Case{797, 150.25f, 0, 0}, Case{798, 150.0f, 1, 8},
+                         Case{798, 150.25f, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.action << " from " << c.height);
+        Dorrick& f = *dorrick;
+        Prepare(0);
+        f.SetAction(c.action);
+        f.y = c.height;
+        f.Update();
+        EXPECT_EQ(f.sequenceIndex, c.sequence);
+        EXPECT_EQ(Objects(820).size(), c.fragments);
+    }
+}
+
 TEST_F(DorrickStory, AnEmitterShotLeavesOneSparkAndAParticleLivesFiftyOneFrames) {
     Prepare(0);
     Dorrick& f = *dorrick;

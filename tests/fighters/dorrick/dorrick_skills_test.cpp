@@ -225,6 +225,27 @@ TEST_F(DorrickSkills, TheHeldStreamLastsLongerWithItsCard) {
 }
 
 // The lunge's ring: twelve at 30 degrees apart, behind the fighters at 0 and 180..330.
+// The rise drops its floor ring only while Dorrick is less than 200 (541: 500) above the floor: at
+// the height exactly, the tick's one fragment above him and no ring; a hair below it, the ring too.
+TEST_F(DorrickSkills, TheRiseDropsItsFloorRingBelowItsHeight) {
+    struct Case {
+        int16_t action;
+        float height;
+        size_t fragments;
+    };
+    for (const Case c : {Case{540, 200.0f, 1}, Case{540, 199.75f, 9}, Case{541, 500.0f, 1}, Case{541, 499.75f, 9}}) {
+        SCOPED_TRACE(testing::Message() << c.action << " at " << c.height);
+        DorrickSkillFixture::Prepare(0.0f);
+        Dorrick& d = *dorrick;
+        d.SetAction(c.action);
+        d.SetSequence(1);
+        d.y = c.height;
+        d.Update();
+        ASSERT_EQ(d.sequenceIndex, 1);
+        EXPECT_EQ(Objects(820).size(), c.fragments);
+    }
+}
+
 TEST_F(DorrickSkills, TheLungesRingsLieBehindAtTheTopAndInFrontBelow) {
     DorrickSkillFixture::Prepare(0.0f, {{10, 1}});
     dorrick->SetAction(510);

@@ -606,6 +606,8 @@ TEST_F(StoryMoves, WrappingDashComesBackInAtTheOtherSide) {
         {"facing left past the right end: 100 inside the left end", -1, 1381.0f, 100.0f},
         {"facing right within the stage", 1, -99.0f, -99.0f},
         {"facing left within the stage", -1, 1379.0f, 1379.0f},
+        {"facing right at the left end exactly: not yet past it", 1, -100.0f, -100.0f},
+        {"facing left at the right end exactly: not yet past it", -1, 1380.0f, 1380.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

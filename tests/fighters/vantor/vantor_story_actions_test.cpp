@@ -623,6 +623,38 @@ TEST_F(StoryMoves, WrappingDashComesBackInAtTheOtherSide) {
     }
 }
 
+// Once its run is over the dash stops out of sight behind its side or past the middle: facing right
+// below x 0 or above 640, facing left above 1280 or below 640; on those x exactly it runs on.
+TEST_F(StoryMoves, WrappingDashStopsOnlyPastItsMarks) {
+    struct Case {
+        const char* what;
+        int8_t facing;
+        float x;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"facing right at 0 exactly", 1, 0.0f, false},
+        {"facing right a hair below 0", 1, -0.25f, true},
+        {"facing right at 640 exactly", 1, 640.0f, false},
+        {"facing right a hair past 640", 1, 640.25f, true},
+        {"facing left at 1280 exactly", -1, 1280.0f, false},
+        {"facing left a hair past 1280", -1, 1280.25f, true},
+        {"facing left at 640 exactly", -1, 640.0f, false},
+        {"facing left a hair below 640", -1, 639.75f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Place(3, 400.0f, c.facing);
+        Start(730, 2);
+        vantor->actionCounters[0] = 0;
+        vantor->actionValues[0] = 180.0f;
+        vantor->actionValues[1] = -2.0f;  // plus 2: standing still this frame
+        vantor->x = c.x;
+        StepOnce();
+        EXPECT_EQ(vantor->sequenceIndex, c.stops ? 3 : 2);
+    }
+}
+
 // ---- 740: the drifting barrage ----
 
 TEST_F(StoryMoves, DriftingBarrageStrikesWhileItsCountLastsAndRearmsWhileRested) {

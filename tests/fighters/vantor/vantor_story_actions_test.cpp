@@ -655,6 +655,25 @@ TEST_F(StoryMoves, WrappingDashStopsOnlyPastItsMarks) {
     }
 }
 
+// The dash leaves backward a little down from above a height of 240, and a little up from 240 or
+// below.
+TEST_F(StoryMoves, WrappingDashAnglesDownOnlyFromAbove240) {
+    for (const float height : {240.0f, 240.25f}) {
+        SCOPED_TRACE(height);
+        Place(3, 400.0f, 1);
+        vantor->ay = 0.0f;
+        vantor->y = height;
+        Start(730);
+        StepWhile([this] { return vantor->sequenceIndex == 0; });
+        ASSERT_EQ(vantor->sequenceIndex, 1);
+        ASSERT_EQ(vantor->y, height) << "nothing moved it before the dash";
+        const float angle = vantor->actionValues[0];
+        EXPECT_GE(std::abs(angle), 172.0f);
+        EXPECT_LE(std::abs(angle), 177.0f);
+        EXPECT_EQ(angle > 0.0f, height > 240.0f) << angle;
+    }
+}
+
 // ---- 740: the drifting barrage ----
 
 TEST_F(StoryMoves, DriftingBarrageStrikesWhileItsCountLastsAndRearmsWhileRested) {

@@ -143,6 +143,54 @@ TEST_F(QuessaStoryActions, TheHoveringBeamHandsOverToItsAimedHalfAndSheLandsUnsp
     EXPECT_LT(dummy->life, dummy->maxLife) << "the beams struck";
 }
 
+// The drifts of the hovering beam (730, sequence 3) and of its spin (733, sequence 5), one frame
+// from rest: the hover turns back once she is past x 320 facing right (below 960 facing left) and
+// rises below a height of 150; the spin drifts toward x 640 (facing right: forward at 640 or left
+// of it; facing left the opposite) and rises below 270. On each line the "otherwise" side holds.
+TEST_F(QuessaStoryActions, TheBeamDriftsTurnOnTheirLines) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        int16_t sequence;
+        int8_t facing;
+        float x;
+        float y;
+        float vx;
+        float vy;
+    };
+    const Case cases[] = {
+        {"hover facing right at 320", 730, 3, 1, 320.0f, 100.0f, 0.05f, 0.025f},
+        {"hover facing right past 320", 730, 3, 1, 320.25f, 100.0f, -0.05f, 0.025f},
+        {"hover facing left at 960", 730, 3, -1, 960.0f, 100.0f, 0.05f, 0.025f},
+        {"hover facing left below 960", 730, 3, -1, 959.75f, 100.0f, -0.05f, 0.025f},
+        {"hover at a height of 150", 730, 3, 1, 300.0f, 150.0f, 0.05f, -0.025f},
+        {"hover a hair below 150", 730, 3, 1, 300.0f, 149.75f, 0.05f, 0.025f},
+        {"spin facing right at 640", 733, 5, 1, 640.0f, 200.0f, 0.04f, 0.0125f},
+        {"spin facing right past 640", 733, 5, 1, 640.25f, 200.0f, -0.04f, 0.0125f},
+        {"spin facing left at 640", 733, 5, -1, 640.0f, 200.0f, -0.04f, 0.0125f},
+        {"spin facing left past 640", 733, 5, -1, 640.25f, 200.0f, 0.04f, 0.0125f},
+        {"spin at a height of 270", 733, 5, 1, 600.0f, 270.0f, 0.04f, -0.0125f},
+        {"spin a hair below 270", 733, 5, 1, 600.0f, 269.75f, 0.04f, 0.0125f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartAt(c.action, 3);
+        Quessa& f = *fighter;
+        f.SetSequence(c.sequence);
+        f.actionCounters[0] = 1000;  // the hover or the spin lasts
+        f.direction = c.facing;
+        f.x = c.x;
+        f.y = c.y;
+        f.vx = 0.0f;
+        f.vy = 0.0f;
+        f.ay = 0.0f;
+        f.Update();
+        ASSERT_EQ(f.action, c.action);
+        EXPECT_FLOAT_EQ(f.vx, c.vx);
+        EXPECT_FLOAT_EQ(f.vy, c.vy);
+    }
+}
+
 TEST_F(QuessaStoryActions, TheDeclarationRestoresHerAndStartsHerStoryPlayerAfresh) {
     StartAt(770, 1);
     Quessa& q = *fighter;

@@ -239,6 +239,46 @@ TEST_F(DorrickStory, TheDropInsBounceFromAHeightOf150OrBelow) {
     }
 }
 
+// The hover of 720 (sequence 3) sways about the stage's middle and a height of 175, one frame from
+// rest: facing right forward at x 640 or left of it, facing left forward (more slowly) at 640 or
+// right of it; down from 175 up, up below it.
+TEST_F(DorrickStory, TheHoverSwaysAboutTheMiddleAndAHeightOf175) {
+    struct Case {
+        const char* what;
+        int8_t facing;
+        float x;
+        float y;
+        float vx;
+        float vy;
+    };
+    const Case cases[] = {
+        {"facing right at 640", 1, 640.0f, 100.0f, 0.05f, 0.02f},
+        {"facing right past 640", 1, 640.25f, 100.0f, -0.05f, 0.02f},
+        {"facing left at 640", -1, 640.0f, 100.0f, 0.025f, 0.02f},
+        {"facing left short of 640", -1, 639.75f, 100.0f, -0.025f, 0.02f},
+        {"at a height of 175", 1, 400.0f, 175.0f, 0.05f, -0.02f},
+        {"a hair below 175", 1, 400.0f, 174.75f, 0.05f, 0.02f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dorrick& f = *dorrick;
+        Prepare(4);
+        f.SetAction(720);
+        f.SetSequence(3);
+        f.actionValues[0] = 0.0f;   // no shot left
+        f.actionCounters[1] = 1000;  // the hover lasts
+        f.direction = c.facing;
+        f.x = c.x;
+        f.y = c.y;
+        f.vx = 0.0f;
+        f.vy = 0.0f;
+        f.Update();
+        ASSERT_EQ(f.action, 720);
+        EXPECT_FLOAT_EQ(f.vx, c.vx);
+        EXPECT_FLOAT_EQ(f.vy, c.vy);
+    }
+}
+
 TEST_F(DorrickStory, AnEmitterShotLeavesOneSparkAndAParticleLivesFiftyOneFrames) {
     Prepare(0);
     Dorrick& f = *dorrick;

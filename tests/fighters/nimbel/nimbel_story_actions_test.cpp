@@ -152,6 +152,30 @@ TEST_F(NimbelStoryActions, TheRelocationFliesToTheOtherHalfAndResumesTheRings) {
     }
 }
 
+// The relocation's target lies on the other half from where it begins: from right of x 640 it flies
+// to 100..580, from 640 exactly (or left of it) to 700..1180.
+TEST_F(NimbelStoryActions, TheRelocationCountsTheMiddleAsTheLeftHalf) {
+    struct Case {
+        float x;
+        float lowest;
+        float highest;
+    };
+    for (const Case c : {Case{640.0f, 700.0f, 1180.0f}, Case{640.25f, 100.0f, 580.0f}}) {
+        SCOPED_TRACE(c.x);
+        Nimbel& n = StartAt(0);
+        n.x = c.x;
+        n.ClearMotion();
+        n.SetAction(731);
+        for (int update = 0; update < 200 && n.sequenceIndex == 0; ++update)
+            n.Update();
+        ASSERT_EQ(n.action, 731);
+        ASSERT_EQ(n.sequenceIndex, 1);
+        EXPECT_EQ(n.x, c.x) << "nothing moved him";
+        EXPECT_GE(n.actionValues[1], c.lowest);
+        EXPECT_LE(n.actionValues[1], c.highest);
+    }
+}
+
 // 740 sends two patrol strikers out to either side.
 TEST_F(NimbelStoryActions, ThePatrolSendsTwoStrikersApart) {
     Nimbel& n = StartAt(0);

@@ -107,6 +107,34 @@ TEST_F(LirrowNormals, TheHeldRisingStrikeJumpsHigher) {
     EXPECT_EQ(heldPlay.topSpeedY, 13.5f);
 }
 
+// The hop 302 checks the floor in its air sequence 1 from sequence time 25 on, the rising strike 304
+// in its sequences 2 and 6 from 30 on: still in the air then, the move becomes a fall; a frame
+// earlier it goes on.
+TEST_F(LirrowNormals, TheHopsCheckTheFloorFromTheirLateFrames) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        int32_t elapsed;
+        int16_t after;
+    };
+    const Case cases[] = {{302, 1, 24, 302}, {302, 1, 25, kActionFall}, {304, 2, 29, 304},
+                          {304, 2, 30, kActionFall}, {304, 6, 29, 304}, {304, 6, 30, kActionFall}};
+    StartVersusDummy();
+    Lirrow& f = *lirrow;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.action << " sequence " << c.sequence << " at " << c.elapsed);
+        f.SetAction(c.action);
+        f.SetSequence(c.sequence);
+        f.sequenceElapsed = c.elapsed;
+        f.y = 200.0f;
+        f.vx = 0.0f;
+        f.vy = 5.0f;  // still rising: no landing this frame
+        f.ay = 0.0f;
+        f.Update();
+        EXPECT_EQ(f.action, c.after);
+    }
+}
+
 using LirrowNormalsInAMatch = LirrowInAMatch;
 
 // The knives of a B volley reach the opponent across the stage and hurt it.

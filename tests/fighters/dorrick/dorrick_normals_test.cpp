@@ -139,6 +139,24 @@ TEST_F(DorrickNormals, TheFragmentRingDrawsOncePerFragmentInOrder) {
 }
 
 // Second A hits three times, five frames apart, as its re-arm lets it.
+// The jumping forward A (307) lands only from its frame 12 on: on the floor a frame earlier it just
+// stops falling.
+TEST_F(DorrickNormals, TheJumpingForwardALandsOnlyFromItsFrame12) {
+    Dorrick& d = Start();
+    for (const int16_t frame : {11, 12}) {
+        SCOPED_TRACE(frame);
+        d.SetAction(307);
+        d.SetFrame(frame);
+        ASSERT_EQ(d.frameIndex, frame);
+        d.y = 0.0f;
+        d.vy = -1.0f;
+        d.ay = 0.0f;
+        d.Update();
+        EXPECT_EQ(d.action, frame < 12 ? int16_t{307} : int16_t{kActionStandAlt});
+        EXPECT_EQ(d.vy, 0.0f);
+    }
+}
+
 TEST_F(DorrickNormals, SecondARearmsFiveFramesAfterEachHit) {
     Dorrick& d = Start();
     Begin(320);

@@ -130,6 +130,25 @@ TEST_F(NimbelNormals, DownForwardAFansFiveStrikersThirtyToTheRightInEitherFacing
 }
 
 // Jumping down A throws a ring of six strikers 60 degrees apart and hops back.
+// The jumping C (414) held into its sequence 1 falls and lands from that sequence's frame 12 on: on
+// the floor at frame 11 it does not land yet.
+TEST_F(NimbelNormals, TheHeldJumpingCLandsOnlyFromFrame12OfItsSequence1) {
+    Nimbel& n = Start();
+    for (const int16_t frame : {11, 12}) {
+        SCOPED_TRACE(frame);
+        n.SetAction(414);
+        n.SetSequence(1);
+        n.SetFrame(frame);
+        ASSERT_EQ(n.frameIndex, frame);
+        n.y = 0.0f;
+        n.vy = -1.0f;
+        n.ay = 0.0f;
+        n.Update();
+        const bool landed = n.action == 414 && n.sequenceIndex == 2;
+        EXPECT_EQ(landed, frame == 12);
+    }
+}
+
 TEST_F(NimbelNormals, JumpingDownAThrowsARingOfSixAndHopsBack) {
     Nimbel& n = Start();
     n.y = 300.0f;

@@ -608,6 +608,22 @@ TEST_F(SpellCards, TheLeapHopsBackAndThrowsThreeVolleysSixFramesApart) {
     EXPECT_LT(card->x, kStartX) << "the hop went backward";
 }
 
+// The leaping barrage (608) checks the floor in its sequence 0 only while the frame is below 4: off
+// the floor at frame 3 it falls, at frame 4 it is on its way up already.
+TEST_F(SpellCards, TheLeapChecksTheFloorOnlyBeforeItsFrame4) {
+    for (const int16_t frame : {3, 4}) {
+        SCOPED_TRACE(frame);
+        Place(208);
+        card->SetAction(608);
+        card->SetFrame(frame);
+        ASSERT_EQ(card->frameIndex, frame);
+        card->y = 200.0f;
+        card->vx = card->vy = card->ay = 0.0f;
+        card->Update();
+        EXPECT_EQ(card->action, frame < 4 ? int16_t{kActionFall} : int16_t{608});
+    }
+}
+
 TEST_F(SpellCards, ALeapThatNeverComesDownFallsWhenItsAirSequencesRunOut) {
     Place(212);
     card->SetAction(608);

@@ -32,6 +32,10 @@ bool AtSequenceStart(const CharacterEx& f, int16_t n) {
     return f.sequenceIndex == n && f.sequenceElapsed == 0 && f.frameTimer == 0 && f.frameIndex == 0;
 }
 
+bool RanFor(const CharacterEx& f, int16_t n, int32_t frames) {
+    return f.sequenceIndex == n && f.sequenceElapsed >= frames;
+}
+
 void Friction(CharacterEx& f, float amount) {
     if (f.vx < 0.0f)
         f.vx = std::min(0.0f, f.vx + amount);

@@ -264,7 +264,7 @@ void UpdateCardGauge(CharacterEx& f) {
             f.SpawnEffect(kEffectCardGaugeSpark, f.x, f.y, f.direction, kEffectLayerFront);
         if (f.sequenceElapsed % 10 == 0)
             f.SpawnEffect(kEffectCardGaugeGlow, f.x, f.y, f.direction, kEffectLayerBack);
-        if (f.sequenceElapsed >= 33) {
+        if (RanFor(f, 1, 33)) {
             f.NextSequence();
             return;
         }
@@ -286,7 +286,7 @@ void UpdateRegeneration(CharacterEx& f, bool spirit) {
     if (f.sequenceIndex == 1) {
         if (spirit && f.maxSpirit < kFullSpirit)
             f.orbRepair = kOrbRepairNow;
-        if (f.sequenceElapsed >= (spirit ? 20 : 40))
+        if (RanFor(f, 1, spirit ? 20 : 40))
             f.NextSequence();
     }
     if (f.StepAnimation()) {
@@ -306,7 +306,7 @@ void UpdateRegeneration(CharacterEx& f, bool spirit) {
 void UpdateCardEight(CharacterEx& f) {
     if (f.CheckGroundLost())
         return;
-    if (f.sequenceIndex == 1 && f.sequenceElapsed >= 25) {
+    if (RanFor(f, 1, 25)) {
         f.vx = 15.0f;
         f.NextSequence();
     }

@@ -60,7 +60,7 @@ void UpdateGroundSlide(CharacterEx& f, const GroundSlide& slide) {
     if (f.vx > 0.0f)
         f.vx = std::max(0.0f, f.vx - slide.brake);
     // 143 holds its middle sequence for 40 frames.
-    if (f.action == 143 && f.sequenceIndex == 1 && f.sequenceElapsed >= 40) {
+    if (f.action == 143 && RanFor(f, 1, 40)) {
         f.NextSequence();
         return;
     }

@@ -16,6 +16,9 @@ constexpr int32_t kEffectLayerBack = -1;
 
 // Elapsed frames 0, frame timer 0, frame 0 and sequence n: the step has just entered it.
 bool AtSequenceStart(const CharacterEx& f, int16_t n);
+// "In sequence n after k elapsed frames": sequence n has been stepped k times (its elapsed count,
+// read before this frame's step, is k or more), so it is left on the frame after its kth step.
+bool RanFor(const CharacterEx& f, int16_t n, int32_t frames);
 // A backward slide slows: a negative speed x grows by amount, not above 0.
 void Friction(CharacterEx& f, float amount);
 // Against a stage edge after a non-projectile hit, the attacker is pushed back instead.

@@ -306,6 +306,55 @@ TEST_F(CommonActionFixture, TheCardBreakerBreaksOneOfTheOpponentsCardsWhenItHits
     EXPECT_EQ(p1->actionCounters[0], 1) << "only once";
 }
 
+// "In sequence 1 after k elapsed frames, next sequence": the held sequence is stepped k times
+// and left on the frame after (the stand-in sequences loop, so only the count ends them).
+TEST_F(CommonActionFixture, HeldSequencesEndAfterTheirElapsedFrames) {
+    const struct {
+        const char* name;
+        std::function<void(TestFighter&)> start;
+        int32_t frames;
+    } cases[] = {
+        {"a crushed guard staggers", [](TestFighter& f) { f.SetAction(143); }, 40},
+        {"the card gauge fills",
+         [](TestFighter& f) {
+             Hold(f, {9});
+             ASSERT_TRUE(f.TryUseSystemCard(0));
+         },
+         33},
+        {"life regenerates",
+         [](TestFighter& f) {
+             Hold(f, {15});
+             ASSERT_TRUE(f.TryUseSystemCard(0));
+         },
+         40},
+        {"spirit regenerates",
+         [](TestFighter& f) {
+             Hold(f, {1});
+             ASSERT_TRUE(f.TryUseSystemCard(0));
+         },
+         20},
+        {"the lunge charges",
+         [](TestFighter& f) {
+             Hold(f, {8});
+             ASSERT_TRUE(f.TryUseSystemCard(0));
+         },
+         25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        c.start(*p1);
+        const int16_t action = p1->action;
+        ASSERT_TRUE(StepUntil([&] { return p1->sequenceIndex == 1; }));
+        harness->Step(c.frames);
+        EXPECT_EQ(p1->action, action);
+        EXPECT_EQ(p1->sequenceIndex, 1) << "still held after " << c.frames << " steps";
+        harness->Step();
+        EXPECT_EQ(p1->action, action);
+        EXPECT_EQ(p1->sequenceIndex, 2) << "left on the next frame";
+    }
+}
+
 TEST_F(CommonActionFixture, TheLungeCardChargesThenRushesForward) {
     Hold(*p1, {8});
     ASSERT_TRUE(p1->TryUseSystemCard(0));

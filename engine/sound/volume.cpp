@@ -4,6 +4,8 @@
 
 namespace {
 constexpr int32_t kMinMillibels = -10000;
+// "0.002 or less" read in the volume's own single precision: a volume of 0.002 (the float
+// nearest it, a hair above the decimal) is silent.
 constexpr float kSilenceThreshold = 0.002f;
 }  // namespace
 

@@ -94,6 +94,17 @@ const FollowUpCase kFollowUpCases[] = {
     {"415 r 50, spirit 400: 214B (A has a row for 415)", 415, 50, 1, 400, 120, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 20"},
     {"320 on a clash keeps the roll at 0: A", 320, 0, 3, 0, 120, 0.0f, {}, "+0 +0 | 2 0 0 0 0 0 | 0 0"},
     {"403 has no row", 403, 0, 0, 1000, 120, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 0"},
+    // Each band on its edge and a hair past it: the bounds are inclusive, the spirit is "at least".
+    {"300 r 90: the top of 10-90, A neutral", 300, 90, 1, 0, 120, 0.0f, {}, "+0 +0 | 2 0 0 0 0 0 | 0 0"},
+    {"300 r 9: below every band", 300, 9, 1, 0, 120, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 0"},
+    {"301 r 66, spirit 399: one short of B", 301, 66, 1, 399, 120, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 0"},
+    {"301 r 66, spirit 400: B", 301, 66, 1, 400, 120, 0.0f, {}, "+0 +0 | 0 2 0 0 0 0 | 0 0"},
+    {"302 r 30, spirit 300: 0-30 before 30-50, B", 302, 30, 1, 300, 120, 0.0f, {}, "+0 +0 | 0 2 0 0 0 0 | 0 0"},
+    {"302 r 30, spirit 299: neither band", 302, 30, 1, 299, 120, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 0"},
+    {"303 missed at dX 79: A down", 303, 0, 0, 0, 79, 0.0f, {}, "+0 +1 | 2 0 0 0 0 0 | 0 0"},
+    {"303 missed at dX 80: nothing", 303, 0, 0, 0, 80, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 0"},
+    {"404 missed at dX 499, spirit 400: C forward", 404, 0, 0, 400, 499, 0.0f, {}, "+1 +0 | 0 0 2 0 0 0 | 0 0"},
+    {"404 missed at dX 500, spirit 400: nothing", 404, 0, 0, 400, 500, 0.0f, {}, "+0 +0 | 0 0 0 0 0 0 | 0 0"},
 };
 
 TEST_F(ComputerPlayerA, FollowUpBands) {

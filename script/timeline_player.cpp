@@ -360,7 +360,8 @@ bool CTimelinePlayer::Update() {
         startTime_ = now;
         started_ = true;
     } else {
-        // The mean of the last time advanced by one frame and the clock.
+        // The mean of the last time advanced by one frame and the clock, summed in 64 bits where a
+        // 32-bit sum would wrap round once the two passed 2^32 ms together (a mend; weeks of play).
         const uint64_t sum = static_cast<uint64_t>(elapsed_) + static_cast<uint32_t>(now - startTime_) + kFrameMs;
         elapsed_ = static_cast<uint32_t>(sum / 2);
         if (elapsed_ >= endTime_) {

@@ -118,7 +118,8 @@ void UpdateLeapSlam(Gorbul& f) {
         f.vy = -25.0f;
         f.PlayCharacterSE(2);
         f.SetSequence(row.landing);
-    } else if (f.sequenceIndex == 6 && f.sequenceElapsed >= 59) {
+    } else if (f.sequenceIndex == 6 && f.sequenceElapsed > 59) {
+        // "After 59 elapsed frames": once more than 59 have passed, as his story dash reads its 30.
         f.SetAction(kActionStand);
     }
 }

@@ -83,7 +83,8 @@ void UpdateEntrance(Gorbul& f) {
 // of the final phase on the screen's counter, which the ticker 949 counts down once he stands.
 void UpdateFinalEntrance(Gorbul& f) {
     constexpr int32_t kDeclaration = 80;
-    constexpr int32_t kStands = 169;
+    // "After 169 elapsed frames": once more than 169 have passed, as his story dash reads its 30.
+    constexpr int32_t kStandsAfter = 169;
     f.StepAnimation();
     if (f.sequenceElapsed == kDeclaration) {
         const int16_t timer = f.fighterCounters[Gorbul::kStoryTimer];
@@ -96,7 +97,7 @@ void UpdateFinalEntrance(Gorbul& f) {
         f.storyCountdownFrames = 60;
         f.SpawnObject(kCountdownDisplay, 180.0f, 130.0f, 1, kLayerScreenTop, 0.0f, 0.0f, 0.0f);
     }
-    if (f.sequenceElapsed >= kStands) {
+    if (f.sequenceElapsed > kStandsAfter) {
         f.SetAction(kActionStand);
         f.SpawnObject(kCountdownTicker, f.x, f.y, f.direction, kLayerBehind, 0.0f, 0.0f, 0.0f);
     }
@@ -204,7 +205,9 @@ bool Gorbul::StartStoryAction() {
 void Gorbul::UpdateStoryAction() {
     switch (action) {
         case 707:
-            story_dashes::UpdateStoryDashUnchecked(*this, kDust, 30);
+            // "After 30 elapsed frames" of his run: once more than 30 have passed, its 31st frame,
+            // as every fighter's story dash has it.
+            story_dashes::UpdateStoryDashUnchecked(*this, kDust, 31);
             return;
         case 708:
             // His hop's dust faces his way, as his story dash's does.

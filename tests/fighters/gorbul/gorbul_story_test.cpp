@@ -253,6 +253,28 @@ TEST_F(GorbulStory, TheStoryDashesEndInTheStoryIdle) {
     }
 }
 
+// "After N elapsed frames" ends a move once more than N frames of its sequence have passed: the
+// story dash runs 31 frames (elapsed 0..30), the leap slam's pause 60, the final entrance 170.
+TEST_F(GorbulStory, HisMovesEndOnceMoreThanTheirFramesHavePassed) {
+    struct Case {
+        int16_t action;
+        int16_t sequence;
+        int frames;  // steps spent in the action's sequence before it moves on
+    };
+    const Case cases[] = {{707, 1, 31}, {710, 6, 60}, {771, 0, 170}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Prepare(-1);
+        gorbul->SetActionSequence(c.action, c.sequence);
+        int frames = 0;
+        while (frames < 400 && gorbul->action == c.action && gorbul->sequenceIndex == c.sequence) {
+            harness.Step();
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 // The leap slam's extra debris follows the difficulty: none at 0, twenty rocks at 3.
 TEST_F(GorbulStory, TheLeapSlamsDebrisFollowsTheDifficulty) {
     for (const auto& [difficulty, rocks] : {std::pair{0, 0u}, {3, 20u}}) {

@@ -55,6 +55,9 @@ void SlowAfter(Elbrin& f, int16_t after, float amount) {
         f.SlowBy(amount);
 }
 
+// The slides of 300, 301 and 303 "stop at 0": read as his stand's slide reads it, the momentum ends
+// once the speed would fall below 0; a speed brought to exactly 0 keeps it one frame more.
+
 // 300, 330
 void UpdateNearA(Elbrin& f) {
     f.CheckGroundLost();

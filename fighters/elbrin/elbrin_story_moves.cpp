@@ -74,6 +74,9 @@ void GatherParticle(Elbrin& f, float centreY, float first) {
           sequence);
 }
 
+// The drift of 721 and 725: 0.03 a frame toward x 640 along his facing, 0.0125 toward height 150.
+// Standing exactly on 640 (or on 150) there is no side to move toward; the reading taken is that
+// he eases back along his facing (and down), as from beyond the middle.
 void Drift(Elbrin& f) {
     const float towardMiddle = (640.0f - f.x) * static_cast<float>(f.direction) > 0.0f ? 0.03f : -0.03f;
     f.vx = std::clamp(f.vx + towardMiddle, -6.0f, 6.0f);

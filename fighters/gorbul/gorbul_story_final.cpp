@@ -71,7 +71,8 @@ void EndOfAttack(Gorbul& f) {
 // ---- 750, 752, 754 ----
 
 // The leap's launch toward the middle of the stage: from within it a drift of 3 - 0..5.9 along his
-// facing, from outside it 2 + 0..3.9 toward the middle, turned to the opponent first.
+// facing, from outside it 2 + 0..3.9 toward the middle, turned to the opponent first. The middle
+// "between 400 and 880" is taken with both ends in it.
 void Launch(Gorbul& f) {
     f.vy = DiceF(30) * 0.1f + 10.0f;
     if (f.x >= kMiddleLeft && f.x <= kMiddleRight) {

@@ -66,7 +66,8 @@ void HoldStance(Morwick& f) {
     --f.stanceFrames;
     f.armourFactor = 0.0f;
     f.defenceFactor *= kStanceDamageTaken;
-    f.guardDisableTimer = 2;
+    // Set afresh each frame of the stance, and gone with that frame's timers.
+    f.guardDisableTimer = 1;
 }
 
 // 5., 6., 7.

@@ -139,6 +139,19 @@ TEST_F(MorwickFrame, TheStanceHoldsItsFactorsThroughHitStopAndEndsWithAnotherCar
     }
 }
 
+// The stance keeps her from guarding on its own frames only: its last frame's block is gone once
+// that frame's timers have run, so she may guard again from the next frame on.
+TEST_F(MorwickFrame, HerGuardComesBackTheFrameAfterTheStanceEnds) {
+    Morwick& m = Start();
+    m.SetAction(kActionWalkForward);
+    m.stanceFrames = 1;
+    m.Update();
+    EXPECT_EQ(m.stanceFrames, 0);
+    EXPECT_NE(m.guardDisableTimer, 0) << "no guard on the stance's last frame";
+    m.UpdateTimers();
+    EXPECT_EQ(m.guardDisableTimer, 0) << "her guard is back for the next frame";
+}
+
 // The summons' timer runs down outside her summoning moves and ends at once when no summoned body
 // is left, when she is hurt or when the opponent is knocked out; the order of a frame is cleared at
 // the top of every frame.

@@ -287,6 +287,8 @@ void CBattleManager::AwardRound(int winner) {
         SetState(kBattleMatchEnd);
         return;
     }
+    // By these rules a round won short of the match comes at most second, so the counter never
+    // passes the final round; the bound only keeps the round call's notice within 10 to 12.
     roundCounter = static_cast<uint8_t>(std::min<int>(roundCounter + 1, kFinalRound));
     SetState(kBattleRoundEnd);
 }

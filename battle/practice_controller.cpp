@@ -109,6 +109,8 @@ void CPracticeController::ApplyPracticeFrame(Character& p1, Character& p2) {
     if (p2.IsInBasicAction()) {
         p2.life = static_cast<int16_t>(std::max<int32_t>(p2.maxLife - kLifePerStep * lifeStep, 1));
         if (spiritSetting <= kMaxSpiritOrbs) {
+            // A setting below 0 (the menu only gives 0 to 6) holds no orbs rather than a negative
+            // spirit.
             const int16_t orbs = static_cast<int16_t>(std::max(spiritSetting, 0) * Character::kSpiritPerOrb);
             p2.spirit = std::min(p2.spirit, orbs);
             p2.maxSpirit = orbs;

@@ -100,6 +100,8 @@ CInputManagerEx* GetPadInput(int32_t index) {
 CInputManager* InputForDevice(uint8_t device) {
     if (device >= 128)
         return &keyboardInput;
+    // A joystick index with no pad behind it (one unplugged since it last pressed a button) plays
+    // on the keyboard, so that the slot is never left bound to nothing.
     CInputManagerEx* pad = GetPadInput(device);
     return pad ? static_cast<CInputManager*>(pad) : &keyboardInput;
 }

@@ -341,6 +341,7 @@ void EffectObject::OnCreate() {
         break;
     case 302:
     case 303: {
+        // 303 is "as 302 with 50 and -50": the speeds change, the angle stays 80 - dice 25.
         const float speed = action == 302 ? 60.0f : 50.0f;
         rotationZ = static_cast<float>(80 - Dice(25));
         vx = CosDeg(rotationZ) * speed;

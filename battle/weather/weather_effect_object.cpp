@@ -131,8 +131,10 @@ void WeatherEffectObject::OnCreate() {
         break;
     case 41:
     case 42: {
+        // The low drop is "as 41 with 50 and -50": only the speeds 60 and -60 change, the angle
+        // stays 80 - dice 25 (as the battle effects 302 and 303 have it).
         const float speed = action == 41 ? 60.0f : 50.0f;
-        rotationZ = static_cast<float>((action == 41 ? 80 : 50) - Dice(25));
+        rotationZ = static_cast<float>(80 - Dice(25));
         vx = CosDeg(rotationZ) * speed;
         vy = SinDeg(rotationZ) * -speed;
         break;

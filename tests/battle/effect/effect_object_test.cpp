@@ -171,6 +171,13 @@ TEST_F(BattleEffectTest, FragmentSetUpsDrawInTheirWrittenOrder) {
     EXPECT_EQ(piece->vy, static_cast<float>(reference.Dice(120)) * 0.1f + 2.0f);
     EXPECT_EQ(piece->vx, static_cast<float>(reference.Dice(300)) * 0.1f + 20.0f);
 
+    // 303, "as 302 with 50 and -50": the speed is 50, the angle stays 80 - dice 25.
+    const EffectObject* lowDrop = Spawn(303);
+    const auto lowAngle = static_cast<float>(80 - reference.Dice(25));
+    EXPECT_EQ(lowDrop->rotationZ, lowAngle);
+    EXPECT_EQ(lowDrop->vx, CosDeg(lowAngle) * 50.0f);
+    EXPECT_EQ(lowDrop->vy, SinDeg(lowAngle) * -50.0f);
+
     EXPECT_EQ(RandomU32(), reference.Next()) << "no draw more or less than specified";
 }
 

@@ -58,7 +58,8 @@ TEST_F(WeatherDriver, RainOnAnOpenStageDropsInFrontAndBehindEveryFourFramesWithI
         EXPECT_EQ(drops[i]->layer, expected[i].layer);
         EXPECT_EQ(drops[i]->x, static_cast<float>(across - 480));
         EXPECT_EQ(drops[i]->y, static_cast<float>(1560 - fall));
-        const float angle = static_cast<float>((expected[i].id == 41 ? 80 : 50) - tilt);
+        // Both drops fall at 80 - dice 25; the low one is only slower.
+        const float angle = static_cast<float>(80 - tilt);
         EXPECT_EQ(drops[i]->rotationZ, angle);
         EXPECT_EQ(drops[i]->vx, CosDeg(angle) * (expected[i].id == 41 ? 60.0f : 50.0f));
     }

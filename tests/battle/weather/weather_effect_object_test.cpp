@@ -59,6 +59,14 @@ TEST_F(WeatherPiece, SetUpsDrawTheirValuesInTheOrderOfTheTable) {
              EXPECT_EQ(p.vy, SinDeg(angle) * -60.0f);
              EXPECT_EQ(AlphaOf(p), 255);
          }},
+        // The low drop changes only the speeds: its angle is 41's 80 - dice 25, not 50 - dice 25.
+        {42,
+         [](ReferenceGenerator& r, const WeatherEffectObject& p) {
+             const float angle = static_cast<float>(80 - r.Int(25));
+             EXPECT_EQ(p.rotationZ, angle);
+             EXPECT_EQ(p.vx, CosDeg(angle) * 50.0f);
+             EXPECT_EQ(p.vy, SinDeg(angle) * -50.0f);
+         }},
         {62,
          [](ReferenceGenerator& r, const WeatherEffectObject& p) {
              const int32_t sx = r.Int(100);

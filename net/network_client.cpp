@@ -224,7 +224,9 @@ void CNetworkClient::RequestMatchInfo() {
 }
 
 void CNetworkClient::SendMatchInfo() {
-    // Answered whenever the host's part has come in this stream, however often the host asks.
+    // Answered whenever the host's part has come in this stream, however often the host asks: a
+    // mend of a hang, where answering only on the flag of a fresh arrival left a late request
+    // unanswered and the host waiting for ever.
     if (!localInfoReady.load() || !hostInfoArrived.load())
         return;
     CDPP_ACK_INFO info;

@@ -469,6 +469,8 @@ bool KitterbyMoveStarter::StartNormalB(bool grounded) {
     }
     if (FromDash(408))
         return true;
+    // Her posture-0 rows are no fallback for posture 2: a posture-2 press whose 403 and 402 both
+    // fail starts no 401 or 400; only forward without the spirit passes to them (and so to C).
     if (posture_ == 2 && !(Forward() && !HasSpirit()))
         return Start(Forward(), 403) || Start(HasSpirit(), 402);
     // Posture 0, and posture 2 pressing forward without the spirit, which skips to C here too.

@@ -68,7 +68,10 @@ TEST_F(LirrowStory, AStoryWalkTurnsRoundNearTheEdgeAndWalksAway) {
         int16_t walk;
         int8_t facingAfter;
     };
-    const Case cases[] = {{1230.0f, 1, 705, -1}, {50.0f, -1, 705, 1}, {1210.0f, 1, 705, 1}, {1230.0f, 1, 706, 1}};
+    // On the edge itself (1220, 60) she walks on; a hair past it she turns.
+    const Case cases[] = {{1230.0f, 1, 705, -1}, {50.0f, -1, 705, 1},   {1210.0f, 1, 705, 1},
+                          {1230.0f, 1, 706, 1},  {1220.0f, 1, 705, 1},  {1220.5f, 1, 705, -1},
+                          {60.0f, -1, 705, -1},  {59.5f, -1, 705, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x << " walk " << c.walk);
         Lirrow& f = StartVersusDummy();
@@ -87,6 +90,26 @@ TEST_F(LirrowStory, AStoryWalkTurnsRoundNearTheEdgeAndWalksAway) {
         EXPECT_EQ(f.action, c.walk);
         EXPECT_EQ(f.direction, c.facingAfter);
         EXPECT_FLOAT_EQ(f.vx, speed) << "the walk keeps its speed along her facing";
+    }
+}
+
+// The walk lasts until the story timer has run out: counted down to 0 it ends in that very call
+// (story idle, step 1); at 1 she walks on.
+TEST_F(LirrowStory, AStoryWalkEndsOnTheCallItsTimerReachesZero) {
+    for (const int16_t timer : {int16_t{1}, int16_t{2}}) {
+        SCOPED_TRACE(timer);
+        Lirrow& f = StartVersusDummy();
+        f.controlMode = 2;
+        f.hand = {HandCard{0, 1, {}}};
+        f.cardsInHand = 1;
+        f.storyWalkSpeeds[0] = 6.0f;
+        f.SetAction(705);
+        f.x = 600.0f;
+        f.fighterCounters[kStoryStep] = 2;
+        f.fighterCounters[kStoryTimer] = timer;
+        f.UpdateStoryComputerInput();
+        EXPECT_EQ(f.action, timer == 1 ? kActionStoryIdle : int16_t{705});
+        EXPECT_EQ(f.fighterCounters[kStoryStep], timer == 1 ? 1 : 2);
     }
 }
 

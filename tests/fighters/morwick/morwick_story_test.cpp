@@ -128,6 +128,71 @@ TEST_F(MorwickStory, HerStoryComputerTurnsHerOnlyForAMoveAndRunsTheModesOutsideT
     EXPECT_EQ(morwick->actionCounters[1], 0) << "a new mode starts afresh";
 }
 
+// The life bounds of the final battle, each on its edge and a hair past it: the attack chosen when
+// phase 1 falls due (7500 and above the fan; 5000..7499 fan and cross in turn; 2500..4999 the
+// spray, its first time and every third; below 2500 the aimed beams, 120 frames at difficulty 0),
+// and the boss stages at 7500, 5000 and 2500 life, which all rise in one frame when she drops past
+// them at once.
+TEST_F(MorwickStory, TheFinalBattlesLifeBoundsOnTheirEdges) {
+    struct Due {
+        const char* name;
+        int16_t life;
+        int16_t countdown;  // before the call, which first counts it down
+        int16_t storyMode;
+        int16_t roll;
+        int32_t difficulty;
+        int16_t phase;  // afterwards
+        int16_t mode;
+        int16_t countdownAfter;
+        int16_t storyModeAfter;
+    };
+    const Due dues[] = {
+        {"7500: the fan", 7500, 1, 0, 0, 1, 2, 2, 120, 0},
+        {"not yet due", 7500, 2, 0, 0, 1, 1, 1, 1, 0},
+        {"7499: the fan first", 7499, 1, 0, 0, 1, 2, 2, 120, 1},
+        {"5000: the cross after the fan", 5000, 1, 1, 0, 1, 3, 3, 60, 0},
+        {"4999: the spray the first time", 4999, 1, 0, 0, 1, 4, 1, 180, 1},
+        {"2500: the spray every third", 2500, 1, 3, 1, 1, 4, 1, 180, 4},
+        {"2499: the aimed beams", 2499, 1, 0, 0, 1, 7, 4, 60, 0},
+        {"2499 at difficulty 0", 2499, 1, 0, 0, 0, 7, 4, 120, 0},
+    };
+    for (const Due& c : dues) {
+        SCOPED_TRACE(c.name);
+        Prepare(17);
+        BattleStateInstance.difficulty = c.difficulty;
+        morwick->SetAction(771);
+        morwick->life = c.life;
+        morwick->fighterCounters[morwick_ids::kPhase] = 1;
+        morwick->fighterCounters[morwick_ids::kCountdown] = c.countdown;
+        morwick->fighterCounters[morwick_ids::kMode] = c.storyMode;
+        morwick->fighterCounters[morwick_ids::kRoll] = c.roll;
+        morwick->UpdateStoryComputerInput();
+        EXPECT_EQ(morwick->fighterCounters[morwick_ids::kPhase], c.phase);
+        EXPECT_EQ(morwick->actionCounters[4], c.mode);
+        EXPECT_EQ(morwick->fighterCounters[morwick_ids::kCountdown], c.countdownAfter);
+        EXPECT_EQ(morwick->fighterCounters[morwick_ids::kMode], c.storyModeAfter);
+    }
+
+    struct Stage {
+        int16_t life;
+        int16_t stage;
+        int16_t stageAfter;
+    };
+    const Stage stages[] = {{7501, 1, 1}, {7500, 1, 2}, {5001, 2, 2}, {5000, 2, 3},
+                            {2501, 3, 3}, {2500, 3, 4}, {2500, 1, 4}};
+    for (const Stage& c : stages) {
+        SCOPED_TRACE(testing::Message() << "life " << c.life << " stage " << c.stage);
+        Prepare(17);
+        morwick->SetActionSequence(750, 1);
+        morwick->life = c.life;
+        morwick->actionCounters[3] = c.stage;
+        morwick->strikeInvulnerable = 0;
+        morwick->UpdateStoryComputerInput();
+        EXPECT_EQ(morwick->actionCounters[3], c.stageAfter);
+        EXPECT_EQ(morwick->strikeInvulnerable, c.stageAfter != c.stage ? 180 : 0);
+    }
+}
+
 TEST_F(MorwickStory, HerScenarioCodesAndAnUnknownOneIsDone) {
     struct Case {
         int32_t code;

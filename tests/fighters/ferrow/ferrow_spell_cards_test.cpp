@@ -7,6 +7,7 @@
 
 #include "ferrow_fixture.h"
 #include "game/match_settings.h"
+#include "support/spell_card_run.h"
 
 namespace ferrow_test {
 namespace {
@@ -58,9 +59,13 @@ TEST_F(FerrowSpellCards, TheStreamsReleaseExactlyTheirCount) {
 TEST_F(FerrowSpellCards, TheStreamsShowTheirPictureFromTheDeclaration) {
     for (const int16_t action : {int16_t{605}, int16_t{655}}) {
         Ferrow& f = Start();
-        if (action == 655)
+        if (action == 655) {
             f.y = 300.0f;
-        f.SetAction(action);
+            f.SetAction(kActionFall);
+        }
+        // Played from the hand: card 205 on the floor and in the air.
+        test_support::PressCardButton(f, {205});
+        ASSERT_EQ(f.action, action);
         for (int i = 0; i < 60 && EffectsOf(115) == 0; ++i) {
             EXPECT_EQ(f.spellBackgroundTimer, 0) << action << " before the declaration, frame " << i;
             harness.Step();
@@ -127,7 +132,8 @@ TEST_F(FerrowSpellCards, TheBombsPenaltySparesAStoryOpponent) {
 // as she stands again.
 TEST_F(FerrowSpellCards, InvisibilityStandsFromTheFrameSequenceOneBegins) {
     Ferrow& f = Start();
-    f.SetAction(611);
+    test_support::PressCardButton(f, {211});  // from the hand, through its declaration
+    ASSERT_EQ(f.action, 611);
     for (int i = 0; i < 200 && !f.SequenceBegins(1); ++i)
         harness.Step();
     ASSERT_TRUE(f.SequenceBegins(1));

@@ -488,18 +488,22 @@ TEST(NetworkMatchEnd, BothFightersAndTheWatcherEndTheMatchOnTheSameFrameWithTheS
 // never the one it has just watched, whenever the fighters leave their result: at once, just
 // after the watcher saved the match, or a minute later. The watcher's link loses, doubles and
 // reorders datagrams, so that answers to its requests come late and twice, as they do on a real
-// network.
+// network. In one case the host falls behind once the client shows its result, as a busy machine's
+// host does: the watcher has the whole match from the client before the host has played it.
 TEST(NetworkWatchedMatchEnd, AWatcherWaitsForTheNextMatchWheneverTheFightersLeaveTheResult) {
     enum class Leave { kAtOnce, kJustAfterTheWatcherSaves, kAfterAMinute };
     struct Case {
         const char* name;
         Leave leave;
         ImpairmentSchedule link;
+        bool hostLagsAtTheResult;
     };
     const Case cases[] = {
-        {"at once", Leave::kAtOnce, {61, 0.1, 0.05, 30}},
-        {"just after the watcher saves", Leave::kJustAfterTheWatcherSaves, {62, 0.1, 0.05, 30}},
-        {"after a minute", Leave::kAfterAMinute, {63, 0.1, 0.05, 30}},
+        {"at once", Leave::kAtOnce, {61, 0.1, 0.05, 30}, false},
+        {"just after the watcher saves", Leave::kJustAfterTheWatcherSaves, {62, 0.1, 0.05, 30}, false},
+        {"just after the watcher saves, the host lagging", Leave::kJustAfterTheWatcherSaves, {64, 0.1, 0.05, 30},
+         true},
+        {"after a minute", Leave::kAfterAMinute, {63, 0.1, 0.05, 30}, false},
     };
     constexpr uint32_t kFirstSeed = 77, kNextSeed = 78;
     for (const Case& c : cases) {
@@ -509,15 +513,19 @@ TEST(NetworkWatchedMatchEnd, AWatcherWaitsForTheNextMatchWheneverTheFightersLeav
         Fighter& hostSide = *fight.hostSide;
         Fighter& clientSide = *fight.clientSide;
         WatcherScenes& watcher = *fight.watcherSide;
+        // A player leaves a result that both sides show: the host plays behind its delay, so a
+        // client that has shown its result (and fed the watcher its last words) may still be a few
+        // frames ahead of the host, and leaving then would take the host to the select screen
+        // before its own result.
         const auto leaveResult = [&] {
             const bool bothShowIt = hostSide.frames.duel.Over() && clientSide.frames.duel.Over();
             switch (c.leave) {
                 case Leave::kAtOnce:
                     return bothShowIt;
                 case Leave::kJustAfterTheWatcherSaves:
-                    return watcher.saves > 0;
+                    return bothShowIt && watcher.saves > 0;
                 case Leave::kAfterAMinute:
-                    return watcher.saves > 0 && watcher.ticksSinceSave >= kMinuteOfTicks;
+                    return bothShowIt && watcher.saves > 0 && watcher.ticksSinceSave >= kMinuteOfTicks;
             }
             return false;
         };
@@ -528,7 +536,10 @@ TEST(NetworkWatchedMatchEnd, AWatcherWaitsForTheNextMatchWheneverTheFightersLeav
         // The match, the result until the fighters leave it, and a while of the select screen.
         uint32_t settled = 0;
         for (uint32_t tick = 0; tick < kMatchEndMaxTicks + kMinuteOfTicks && settled < kSettleTicks; ++tick) {
-            hostSide.Tick();
+            const bool hostLags = c.hostLagsAtTheResult && clientSide.frames.duel.Over() &&
+                                  !hostSide.frames.duel.Over() && tick % 50 != 0;
+            if (!hostLags)
+                hostSide.Tick();
             clientSide.Tick();
             watcher.Tick();
             if (hostSide.inSelect && clientSide.inSelect && watcher.saves > 0)

@@ -26,6 +26,10 @@ public:
     uint32_t Count() const { return static_cast<uint32_t>(entries.size()); }
 
     std::deque<Entry> entries;  // oldest first
+    // An empty list's own defaults, interval 5 and capacity 15. The fighter's constructor names
+    // the two figures the other way round (capacity 5, interval 15); the list's own are taken, a
+    // settled choice: a fighter keeps 15 afterimages, and each start of afterimages sets its own
+    // interval (StartAfterimages).
     uint8_t interval = 5;
     int16_t capacity = 15;
     uint32_t colourMask = 0xFFFFFFFFu;  // ANDed into each captured colour when drawn

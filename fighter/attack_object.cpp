@@ -300,6 +300,13 @@ AttackObject* AttackObject::HitGroupLeader() {
     return leader;
 }
 
+// Joining sets the leader and appends this object to its members, and three refusals keep the
+// group sound: an object joining again leaves its old group first (its old leader would otherwise
+// keep writing hit results into an object that has moved on, or been reused from the pool); a null
+// leader or the object itself joins nothing (a null would be written through, a self-link would
+// never end the walk to the leader); and a member named as leader stands for its group's leader, so
+// that the whole group shares one hit result (the group's result is set on the leader and its own
+// members only, and a member of a member would miss it).
 void AttackObject::JoinHitGroup(AttackObject* leader) {
     LeaveHitGroup();
     if (leader == nullptr)

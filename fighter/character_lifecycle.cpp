@@ -283,6 +283,8 @@ void Character::Reset() {
     // 10. Cards.
     if (controlMode == kControlStoryComputer) {
         deck.ResetDrawPile(false);
+        // The capacity is the story deck's size, held in a signed byte: a deck of more than 127
+        // cards keeps 127, where the byte would wrap to a negative capacity and draw nothing.
         handCapacity = static_cast<int8_t>(std::min<size_t>(deck.drawPile.size(), 127));
         hand.clear();
         cardsInHand = 0;

@@ -36,6 +36,9 @@ BG16::BG16() {
 
 void BG16::DrawMiddle() {
     CRendererInstance.SetBlendMode(2);
+    // The discs turn a fifth of a degree a frame, the counter divided as a float: the turn is an
+    // angle, not an index (stages 02 and 33 divide their counters in integers to pick a picture or
+    // a row), and a whole-degree step every five frames would stutter.
     const float turn = static_cast<float>(frameCounter) / 5.0f;
     struct Disc {
         size_t layer;

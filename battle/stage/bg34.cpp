@@ -81,6 +81,10 @@ bool BG34::DrawTilePass(int32_t first, int32_t last, float y) {
         const CornerXYZ& bottomRight = tile.WorkingCorner(3);
         if (bottomRight.x < 0.0f || topLeft.x > 640.0f)
             continue;
+        // The culling of the drawing steps: a row whose tile ends above the screen's top edge is
+        // skipped whole, and the first tile that starts below its bottom edge ends both passes.
+        // (The stage's own summary of this says it the other way round, rows below skipped and
+        // the first tile above ending it; the steps are the rule, and they are what is drawn.)
         if (bottomRight.y < 0.0f) {
             // The whole row lies above the view: on to the next row.
             i = (i / kGridColumns + 1) * kGridColumns - 1;

@@ -3,7 +3,11 @@
 #include "battle/stage/background_base.h"
 
 // The open-sky stages 36, 37 and 38: a sky colour that follows the weather tint above the
-// picture's sky line, and two clouds drifting left that come back from the right.
+// picture's sky line, and two clouds drifting left that come back from the right. Each of the three
+// is a stage background of its own, with the same fields (the counter and the two clouds); they
+// share this base for the clouds' code, and stage 37 is made by stage 36's code with its own
+// pictures. Nothing outside the stages sees the difference: the background manager holds each as
+// a BackgroundBase.
 class CloudStageBase : public BackgroundBase {
 public:
     int32_t frameCounter = 0;

@@ -19,6 +19,9 @@ inline constexpr const char* kAskSaveReplayText = "确定保存游戏录像？";
 
 class CMenuEnd : public Menu {
 public:
+    // kFinished is ours: once the menu has finished, a key pressed again before the scene leaves
+    // (the title fades out after the ending's menu) must not save the match's replay a second
+    // time, as it would from the state the menu finished in.
     enum State : int8_t { kWaiting = 0, kAsk = 1, kAsking = 2, kNotice = 3, kFinished = 4 };
 
     // `manager` may be null (opened by the title after the ending).

@@ -49,6 +49,9 @@ TEST_F(EndMenu, AnyKeyLeavesAndThePolicySavesAtOnceOrNever) {
         EXPECT_EQ(ReplayFiles(), c.wantFiles)
             << "mode " << c.mode << " policy " << int{c.policy} << " state " << c.replayState;
         EXPECT_FALSE(IsMenuDialogShown());
+        Decide(menu);
+        EXPECT_EQ(ReplayFiles(), c.wantFiles) << "mode " << c.mode << " policy " << int{c.policy}
+                                              << ": a second press before the scene leaves saves nothing more";
         SetSceneRequest(kNoSceneRequest);
     }
 }

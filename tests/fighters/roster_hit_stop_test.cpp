@@ -1,9 +1,12 @@
 // Every registered fighter in hit-stop, and held still by its opponent's freeze: its frame still
 // runs the steps before the hit-stop test (pivots, timers, story cards, guard flash), but none of
-// its own actions moves on. Computer matches of each fighter against itself are watched frame by
-// frame: on a frame that begins with the fighter in hit-stop or under the opponent's freeze, and
-// that leaves it in the same action of its own, the action's place in its animation and its speeds
-// must come out of the frame as they went in.
+// its actions moves on, its own or the shared ones (hurt, guard, system cards). Computer matches of
+// each fighter against itself are watched frame by frame: on a frame that begins with the fighter
+// in hit-stop or under the opponent's freeze, and that leaves it in the same action, the action's
+// place in its animation and its speeds must come out of the frame as they went in. A held frame
+// whose action changed (a round ending, a grab) or on which a hit landed on the held fighter
+// (starting its hurt action afresh) is counted beside them; a fighter that was never held in one of
+// its own actions and in a shared one fails, since then nothing of that kind was watched.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,8 @@ TEST_P(RosterHitStop, NoActionOfItsOwnMovesOnWhileHeld) {
     for (int32_t selectable : test_support::SelectableFighterIds())
         offered = offered || selectable == id;
     int heldFrames = 0;
+    int heldFramesOfSharedActions = 0;
+    int heldFramesTakenOver = 0;
     int faults = 0;
     for (const uint32_t seed : {11u, 4242u, 90001u}) {
         BattleHarness harness;
@@ -88,7 +93,11 @@ TEST_P(RosterHitStop, NoActionOfItsOwnMovesOnWhileHeld) {
         for (uint32_t tick = 0; tick < kTicks; ++tick) {
             ActionPlace before[2];
             bool held[2];
+            int32_t lifeBefore[2];
+            int32_t hitStopBefore[2];
             for (int side = 0; side < 2; ++side) {
+                lifeBefore[side] = harness.Fighter(side).life;
+                hitStopBefore[side] = harness.Fighter(side).hitStop;
                 before[side] = PlaceOf(harness.Fighter(side));
                 held[side] = Held(harness.Fighter(side));
             }
@@ -96,10 +105,18 @@ TEST_P(RosterHitStop, NoActionOfItsOwnMovesOnWhileHeld) {
                 break;
             for (int side = 0; side < 2; ++side) {
                 const auto* fighter = dynamic_cast<const CharacterEx*>(&harness.Fighter(side));
-                if (!held[side] || fighter == nullptr || fighter->action != before[side].action ||
-                    !(fighter->RunsOwnAction(fighter->action) || fighter->HasActionCode(fighter->action)))
+                if (!held[side] || fighter == nullptr || fighter->characterId != id)
                     continue;
+                // A hit landing on the held fighter (its life falls, or its hit-stop starts again)
+                // starts its hurt or guard action afresh: the battle's doing, not the action's.
+                const bool hitLanded = fighter->life < lifeBefore[side] || fighter->hitStop > hitStopBefore[side];
+                if (fighter->action != before[side].action || hitLanded) {
+                    ++heldFramesTakenOver;
+                    continue;
+                }
                 ++heldFrames;
+                if (!(fighter->RunsOwnAction(fighter->action) || fighter->HasActionCode(fighter->action)))
+                    ++heldFramesOfSharedActions;
                 const ActionPlace after = PlaceOf(*fighter);
                 if (after != before[side] && ++faults <= 5)
                     ADD_FAILURE() << "seed " << seed << " tick " << tick << " side " << side << ": " << before[side]
@@ -108,7 +125,11 @@ TEST_P(RosterHitStop, NoActionOfItsOwnMovesOnWhileHeld) {
         }
     }
     EXPECT_EQ(faults, 0);
+    EXPECT_GT(heldFrames - heldFramesOfSharedActions, 0) << "never held in one of its own actions";
+    EXPECT_GT(heldFramesOfSharedActions, 0) << "never held in a shared action";
     RecordProperty("heldFrames", heldFrames);
+    RecordProperty("heldFramesOfSharedActions", heldFramesOfSharedActions);
+    RecordProperty("heldFramesTakenOver", heldFramesTakenOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, RosterHitStop, testing::ValuesIn(test_support::RegisteredFighterIds()), ClassName);

@@ -121,6 +121,28 @@ protected:
         return f.action == row.action && f.sequenceIndex == 1 ? &f : nullptr;
     }
 
+    // The posed flier of `folder` in flight (pose 1, D held) at height `height`, the angle and its
+    // target set to `angle`; null when it never reached its first flying pose.
+    CharacterEx* FlyPosed(CharacterEx& (*add)(BattleHarness&, const char*), const char* folder, float angle,
+                          float height) {
+        CharacterEx& f = Stand(add, folder);
+        harness->SetInputScript(0, std::vector<InputWord>(400, kButtonD));
+        f.y = height;
+        f.SetAction(214);
+        f.actionValues[1] = 0.0f;
+        for (int i = 0; i < 60 && f.sequenceIndex != 1; ++i) {
+            f.spirit = 1000;
+            harness->Step();
+        }
+        if (f.action != 214 || f.sequenceIndex != 1)
+            return nullptr;
+        f.y = height;
+        f.actionValues[1] = angle;
+        f.actionCounters[1] = static_cast<int16_t>(angle);
+        f.spirit = 1000;
+        return &f;
+    }
+
     std::unique_ptr<BattleHarness> harness;
     TestFighter* dummy = nullptr;
 };
@@ -214,6 +236,91 @@ TEST_F(RosterAirMoves, AHighJumpTakeOffEndsTheDashMomentumOnlyWhereItsRuleClears
         ASSERT_GT(f.vy, 0.0f) << "taken off";
         EXPECT_EQ(static_cast<int>(f.dashMomentum), row.clears ? 0 : 1);
     }
+}
+
+// The flights 214 flown in body poses (Ombrel, Dorrick, Clovan, Gorbul): 1..2 forward, 3 and 8
+// turning, 4..5 vertical, 6..7 backward, 9..11 the end poses. Each rule names what ends its frame.
+struct PosedFlightRow {
+    const char* fighter;
+    CharacterEx& (*add)(BattleHarness&, const char*);
+    // Turned along its course: flying back (an x speed below 0) takes poses 1 and 2 to 3 and 4,
+    // and an x speed of 0 or more takes 3 and 4 back.
+    bool banks;
+    // A change of pose by the angle ends the frame (false: the landing is still tested in it).
+    bool poseChangeEndsFrame;
+};
+
+constexpr PosedFlightRow kPosedFlights[] = {
+    {"ombrel", &Add<Ombrel>, true, false},
+    {"dorrick", &Add<Dorrick>, false, true},
+    {"clovan", &Add<Clovan>, false, true},
+    {"gorbul", &Add<Gorbul>, false, true},
+};
+
+// Flown straight down in the vertical pose 4, the x speed is exactly 0: a banked flight takes the
+// pose back to 2 (an x speed of 0 or more is forward), and at -90 degrees the angle rule turns 2 on
+// to 3; the flights that do not bank stay in 4.
+TEST_F(RosterAirMoves, APosedFlightStraightDownTurnsToThreeOnlyWhereItBanks) {
+    for (const PosedFlightRow& row : kPosedFlights) {
+        SCOPED_TRACE(row.fighter);
+        CharacterEx* f = FlyPosed(row.add, row.fighter, -90.0f, 300.0f);
+        ASSERT_NE(f, nullptr);
+        f->SetSequence(4);
+        harness->Step();
+        ASSERT_EQ(f->action, 214);
+        ASSERT_EQ(f->vx, 0.0f);
+        EXPECT_EQ(f->sequenceIndex, row.banks ? 3 : 4);
+    }
+}
+
+// Flying down and back onto the floor at -100 degrees: from the backward pose 6 the angle takes the
+// flier to the turning pose 8, and where that change ends the frame it is still flying; where it
+// does not, the landing follows in the same frame (215). Ending the flight (D let go after ten
+// flying frames, at -40 degrees in pose 1) always ends the frame, in the end pose 9, whatever the
+// floor.
+TEST_F(RosterAirMoves, APosedFlightLandsOnTheFrameOfAChangeOfPoseOnlyWhereTheChangeLetsTheFrameRunOn) {
+    for (const PosedFlightRow& row : kPosedFlights) {
+        SCOPED_TRACE(row.fighter);
+        CharacterEx* f = FlyPosed(row.add, row.fighter, -100.0f, 300.0f);
+        ASSERT_NE(f, nullptr);
+        f->SetSequence(6);
+        f->y = f->GetFloorHeight();
+        harness->Step();
+        if (row.poseChangeEndsFrame) {
+            EXPECT_EQ(f->action, 214);
+            EXPECT_EQ(f->sequenceIndex, 8);
+        } else {
+            EXPECT_EQ(f->action, 215);
+            EXPECT_EQ(f->y, f->GetFloorHeight());
+        }
+
+        f = FlyPosed(row.add, row.fighter, -40.0f, 300.0f);
+        ASSERT_NE(f, nullptr);
+        harness->SetInputScript(0, std::vector<InputWord>(harness->FramesRun(), kButtonD));  // D let go
+        f->actionCounters[3] = 30;
+        f->y = f->GetFloorHeight();
+        harness->Step();
+        EXPECT_EQ(f->action, 214) << "the end of the flight ends the frame";
+        EXPECT_EQ(f->sequenceIndex, 9);
+    }
+}
+
+// Zaphine's straight flight takes its backward pose 2 as it launches only at an x speed below 0:
+// launched straight up, at an x speed of exactly 0, it flies in the forward pose 1.
+TEST_F(RosterAirMoves, ZaphinesStraightFlightUpKeepsTheForwardPose) {
+    CharacterEx& f = Stand(&Add<Zaphine>, "zaphine");
+    harness->SetInputScript(0, std::vector<InputWord>(400, kButtonD));
+    f.y = 300.0f;
+    f.SetAction(214);
+    f.actionValues[1] = 90.0f;
+    for (int i = 0; i < 60 && f.action == 214 && f.sequenceIndex == 0; ++i) {
+        f.spirit = 1000;
+        harness->Step();
+    }
+    ASSERT_EQ(f.action, 214);
+    EXPECT_EQ(f.vx, 0.0f);
+    EXPECT_GT(f.vy, 0.0f);
+    EXPECT_EQ(f.sequenceIndex, 1);
 }
 
 struct WakeUpHopRow {

@@ -7,7 +7,8 @@
 // thousands can be the one a stray interrupt landed on, so the slowest few are each played again
 // from the card's start and timed alone, and the busiest tick is the slowest of those. Beside
 // it: the card, height and tick it came from, the slowest single sample, the mean tick, the
-// allocations a tick makes and the ticks that allocate. The budgets: a tick simulated
+// allocations a tick makes and the ticks that allocate, and the most ribbon trails one fighter held
+// at once (its pool makes 128 ahead). The budgets: a tick simulated
 // in 10 us, no allocation in a tick. For instruction counts that a loaded machine does not
 // disturb, run it under callgrind with --toggle-collect='*ReplaySlowTick*' (only the slowest ticks
 // played again, each of them five times) or --toggle-collect='*TickAfterTheCard*' (every tick);
@@ -25,6 +26,8 @@
 #include "battle/battle_manager_base.h"
 #include "bench/allocation_counter.h"
 #include "bench/spell_card_mirror.h"
+#include "fighter/character.h"
+#include "fighter/character_object_manager.h"
 #include "support/battle_harness.h"
 #include "support/roster.h"
 
@@ -35,6 +38,7 @@ struct TickTotals {
     uint64_t ticks = 0;
     uint64_t allocations = 0;
     uint64_t allocatingTicks = 0;
+    size_t mostTrails = 0;  // the most ribbon trails one fighter held at once
 };
 
 // One tick after the card; out of line so that callgrind can count it alone
@@ -100,6 +104,9 @@ void PlayCardTicks(CharacterMaker make, uint16_t card, bool air, std::vector<dou
         totals.allocations += allocated;
         totals.allocatingTicks += allocated > 0 ? 1 : 0;
     }
+    for (int side = 0; side < 2; ++side)
+        if (harness.Fighter(side).objects)
+            totals.mostTrails = std::max(totals.mostTrails, harness.Fighter(side).objects->MostTrailsLent());
 }
 
 void BM_SpellCardTicksHeadless(benchmark::State& state) {
@@ -156,6 +163,7 @@ void BM_SpellCardTicksHeadless(benchmark::State& state) {
         static_cast<double>(totals.allocatingTicks) / static_cast<double>(state.iterations());
     state.counters["ticks"] = static_cast<double>(totals.ticks) / static_cast<double>(state.iterations());
     state.counters["cards"] = static_cast<double>(cards.size());
+    state.counters["most_trails"] = static_cast<double>(totals.mostTrails);
 }
 BENCHMARK(BM_SpellCardTicksHeadless)
     ->Apply(bench_support::OnEveryRegisteredFighter)

@@ -32,8 +32,10 @@ public:
     // The live objects in creation order (ended ones stay until the next Update).
     virtual void GetObjects(std::vector<CharacterObjectExBase*>& out) const = 0;
     virtual size_t ObjectCount() const = 0;
-    // A trail for one of the pool's objects; null while every trail made with the pool is out.
+    // A trail for one of the pool's objects, a new one while every trail made with the pool is out.
     virtual RibbonTrailPtr TakeTrail() = 0;
+    // The most trails this pool's objects held at once.
+    virtual size_t MostTrailsLent() const { return 0; }
 };
 
 // The pool of fighter class F: 256 FObjects and the trails they drag made ahead and reused. The
@@ -107,6 +109,7 @@ public:
     }
     size_t ObjectCount() const override { return Base::LiveObjects().size(); }
     RibbonTrailPtr TakeTrail() override { return trails_.Take(); }
+    size_t MostTrailsLent() const override { return trails_.MostLent(); }
 
 private:
     F* fighter_;

@@ -26,6 +26,7 @@ void RibbonTrailRecycler::operator()(CRibbonTrail* trail) const {
     owned->owner = nullptr;
     owned->active = 0;
     pool->spares_.push_back(std::move(owned));
+    --pool->lent_;
 }
 
 RibbonTrailPool::RibbonTrailPool() : RibbonTrailPool(kTrailsMadeAhead) {}
@@ -41,8 +42,9 @@ RibbonTrailPool::RibbonTrailPool(size_t count) {
 }
 
 RibbonTrailPtr RibbonTrailPool::Take() {
+    mostLent_ = std::max(mostLent_, ++lent_);
     if (spares_.empty())
-        return RibbonTrailPtr(nullptr, RibbonTrailRecycler{this});
+        return RibbonTrailPtr(new CRibbonTrail(), RibbonTrailRecycler{this});
     RibbonTrailPtr trail(spares_.back().release(), RibbonTrailRecycler{this});
     spares_.pop_back();
     return trail;

@@ -63,24 +63,29 @@ using RibbonTrailPtr = std::unique_ptr<CRibbonTrail, RibbonTrailRecycler>;
 
 // Trails come and go with the objects that drag them (a pooled object is made anew at every
 // spawn). A fighter's object pool lends them from trails made with it, each with room for the
-// longest band the fighters draw, so that a battle allocates none for them. When every trail is
-// out a new one is refused (the object goes without), as a full effect pool refuses a new effect
-// rather than taking an old one.
+// longest band the fighters draw, so that a battle allocates none for them. An object that asks
+// for a trail always gets one: when every trail is out a new one is made, and it joins the pool
+// when it is given back.
 class RibbonTrailPool {
 public:
-    // As many trails as the busiest spell card drags at once, and more.
+    // Far more trails than the busiest spell card drags at once (the spell-card tick benchmark
+    // reports the most one fighter held).
     RibbonTrailPool();
     explicit RibbonTrailPool(size_t count);
     RibbonTrailPool(const RibbonTrailPool&) = delete;
     RibbonTrailPool& operator=(const RibbonTrailPool&) = delete;
 
-    // A spare trail to Init; null while every trail is out.
+    // A spare trail to Init, or a new one while every trail is out.
     RibbonTrailPtr Take();
     size_t SpareCount() const { return spares_.size(); }
+    // The most trails that were out at once.
+    size_t MostLent() const { return mostLent_; }
 
 private:
     friend struct RibbonTrailRecycler;
     std::vector<std::unique_ptr<CRibbonTrail>> spares_;
+    size_t lent_ = 0;
+    size_t mostLent_ = 0;
 };
 
 // A trail of its own, for an object outside any fighter's pool.

@@ -220,27 +220,26 @@ TEST_F(PoolFixture, TheRoundResetEmptiesThePool) {
     EXPECT_EQ(fighter.objects->ObjectCount(), 0u);
 }
 
-// The fighter's trails are made with its pool: once every one is dragged, a new object goes
-// without (the others keep theirs), and a trail given back is lent to the next.
-TEST_F(PoolFixture, ObjectsDragThePoolsTrailsUntilAllAreOutThenGoWithout) {
+// The fighter's trails are made with its pool: every object of a full pool (256) drags one, past
+// the trails made ahead too, and a trail given back is lent to the next.
+TEST_F(PoolFixture, EveryObjectDragsATrailFromThePoolEvenPastTheTrailsMadeAhead) {
     std::vector<TestFighterObject*> dragging;
-    TestFighterObject* without = nullptr;
-    while (without == nullptr && dragging.size() < 256) {
+    for (int i = 0; i < 256; ++i) {
         TestFighterObject* object = Spawn(800);
-        ASSERT_NE(object, nullptr);
+        if (object == nullptr)
+            break;
         object->AttachTrailFrame(800, 1, 6.0f, 12, 3, 2);
-        if (object->trail != nullptr)
-            dragging.push_back(object);
-        else
-            without = object;
+        ASSERT_NE(object->trail, nullptr) << "object " << i;
+        dragging.push_back(object);
     }
-    ASSERT_NE(without, nullptr) << "the pool has a bound";
-    ASSERT_GE(dragging.size(), 64u) << "room for a crowded spell card";
-    for (TestFighterObject* object : dragging)
-        ASSERT_NE(object->trail, nullptr);
+    ASSERT_GT(dragging.size(), 128u) << "more objects than trails made ahead";
+    EXPECT_EQ(fighter.objects->MostTrailsLent(), dragging.size());
+    CRibbonTrail* given = dragging.front()->trail.get();
     dragging.front()->DeleteTrail();
-    without->AttachTrailFrame(800, 1, 6.0f, 12, 3, 2);
-    EXPECT_NE(without->trail, nullptr);
+    EXPECT_EQ(dragging.front()->trail, nullptr);
+    dragging.front()->AttachTrailFrame(800, 1, 6.0f, 12, 3, 2);
+    EXPECT_EQ(dragging.front()->trail.get(), given) << "the given-back trail is lent again";
+    EXPECT_EQ(fighter.objects->MostTrailsLent(), dragging.size()) << "no more out at once than before";
 }
 
 TEST_F(PoolFixture, ObjectServices) {

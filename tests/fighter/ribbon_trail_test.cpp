@@ -139,19 +139,30 @@ TEST_F(TrailFixture, TheTrailKeepsOnePositionMoreThanItsLimit) {
     EXPECT_EQ(trail.positions[0], (Vec2{210, 0}));
 }
 
-// A fighter's pool lends the trails it made, refuses once all are out (the newcomer goes without)
-// and lends a given-back trail again; each has room for the longest bands the fighters draw, so
-// that running one never grows its queues or its vertices.
-TEST_F(TrailFixture, APoolLendsItsTrailsRefusesWhenAllAreOutAndNeverGrowsThem) {
+// A fighter's pool lends the trails it made, makes a new one once all are out (an object that asks
+// for a trail always has one), takes every trail back, and lends a given-back trail again; each it
+// made ahead has room for the longest bands the fighters draw, so that running one never grows its
+// queues or its vertices.
+TEST_F(TrailFixture, APoolLendsItsTrailsMakesOneMoreWhenAllAreOutAndNeverGrowsThem) {
     RibbonTrailPool pool(2);
     RibbonTrailPtr first = pool.Take();
     RibbonTrailPtr second = pool.Take();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(pool.Take(), nullptr) << "every trail is out";
+    RibbonTrailPtr third = pool.Take();
+    ASSERT_NE(third, nullptr) << "every trail made ahead is out, and the newcomer still gets one";
+    EXPECT_EQ(pool.MostLent(), 3u);
+    third.reset();
+    second.reset();
+    EXPECT_EQ(pool.SpareCount(), 2u) << "the new trail joins the pool when given back";
+    RibbonTrailPtr fourth = pool.Take();
+    RibbonTrailPtr fifth = pool.Take();
+    EXPECT_EQ(pool.MostLent(), 3u) << "three out at once, as before";
+    fourth.reset();
+    fifth.reset();
     CRibbonTrail* given = first.get();
     first.reset();
-    EXPECT_EQ(pool.SpareCount(), 1u);
+    EXPECT_EQ(pool.SpareCount(), 3u);
     RibbonTrailPtr again = pool.Take();
     EXPECT_EQ(again.get(), given);
 

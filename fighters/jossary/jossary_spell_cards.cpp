@@ -132,13 +132,13 @@ void UpdateRisingBarrage(Jossary& f) {
         f.CheckGroundLost();
     if (sequence <= 2)
         Background(f);
+    // Landed, the frame goes on in the landing sequence.
     if (sequence == 3 || sequence == 4) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(kLanding);
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))
@@ -324,12 +324,12 @@ void UpdateRisingRush(Jossary& f) {
     if (sequence == 0 || sequence == kLanding) {
         f.CheckGroundLost();
     } else {
+        // Landed, the frame goes on in the landing sequence.
         f.vy -= f.ay;
         if (f.HasLanded()) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(kLanding);
-            return;
         }
     }
     Background(f);

@@ -147,15 +147,16 @@ void UpdateShotNormal(Jossary& f, const ShotNormal& row) {
     const int16_t sequence = f.sequenceIndex;
     if (row.air) {
         f.vy -= f.ay;
+        // The landing ends nothing: the frame goes on in the landing sequence, through its
+        // animation step.
         if (row.landUpTo >= 0 && sequence <= row.landUpTo && f.HasLanded()) {
             f.SetSequence(row.landInto);
             if (row.resetsAirMoves)
                 f.airActionCount = 0;
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            return;
         }
-        if (sequence == row.landInto)
+        if (f.sequenceIndex == row.landInto)
             f.CheckGroundLost();
     } else {
         f.CheckGroundLost();
@@ -217,13 +218,13 @@ void UpdateRisingShot(Jossary& f) {
         f.vy -= f.ay;
     if (sequence == 1 && f.frameIndex < 9 && f.vy < 2.0f)
         f.vy = 2.0f;
+    // Landed, the frame goes on in the landing sequence.
     if (sequence <= 2 && f.HasLanded()) {
         f.SetSequence(kLanding);
         f.y = f.GetFloorHeight();
         f.ClearMotion();
-        return;
     }
-    if (sequence == kLanding)
+    if (f.sequenceIndex == kLanding)
         f.CheckGroundLost();
     if (sequence == 1 && f.vx > 2.0f)
         f.vx = std::max(2.0f, f.vx - 0.5f);

@@ -41,10 +41,10 @@ void UpdateDashingStrike(Jossary& f) {
             f.y = f.GetFloorHeight();
             return;
         }
+        // Dropped into the fall, the frame goes on: the fall takes this frame's animation step.
         if (f.sequenceElapsed == 60) {
             f.ay = 0.5f;
             f.SetAction(kActionFall);
-            return;
         }
     }
     // 3. The two lunges of 48 come on single frames.

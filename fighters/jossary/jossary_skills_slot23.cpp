@@ -177,10 +177,9 @@ void UpdateBarrage(Jossary& f) {
         const int32_t longest = usesC ? 180 : 90;
         if (f.sequenceElapsed % 40 == 0)
             f.PlayCharacterSE(18);
-        if (f.sequenceElapsed >= shortest && (f.actionFlags[0] == 0 || f.sequenceElapsed >= longest)) {
+        // The hold's end lets the frame go on into the animation step.
+        if (f.sequenceElapsed >= shortest && (f.actionFlags[0] == 0 || f.sequenceElapsed >= longest))
             f.NextSequence();
-            return;
-        }
     }
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -219,12 +218,12 @@ void UpdateSpray(Jossary& f) {
     if (!air) {
         f.CheckGroundLost();
     } else if (f.sequenceIndex != kLanding) {
+        // Landed, the frame goes on in the landing sequence.
         f.vy -= f.ay;
         if (f.HasLanded()) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(kLanding);
-            return;
         }
     } else {
         f.CheckGroundLost();

@@ -87,6 +87,8 @@ void UpdateGroundRush(Jossary& f) {
         f.PlayCharacterSE(100);
         f.vx = 3.0f;
     }
+    // Read as one state a frame: the rush's last frame ends with its switch, its spawns and its
+    // re-arming being sequence 1's, and sequence 2's braking starts on the next frame.
     if (f.sequenceIndex == 1) {
         if (f.sequenceElapsed > 60) {
             f.NextSequence();
@@ -132,13 +134,13 @@ void UpdateRisingBarrage(Jossary& f) {
         f.CheckGroundLost();
     if (sequence <= 2)
         Background(f);
+    // Landed, the frame goes on in the landing sequence.
     if (sequence == 3 || sequence == 4) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(kLanding);
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))
@@ -214,7 +216,9 @@ void UpdateCombination(Jossary& f) {
     // 1.
     if (f.sequenceIndex == 1 && f.frameIndex == 8 && f.frameTimer == 0)
         f.vx = 0.0f;
-    // 2. The first strike connected: on into the second stage at once.
+    // 2. The first strike connected: on into the second stage at once. Read as coming before the
+    // animation step and ending the frame, so the second stage starts from its first tick; taken
+    // after the step it would leave it in the same place.
     if (f.sequenceIndex == 0 && f.hitResult == 1) {
         f.NextSequence();
         f.hitCounter = 1;
@@ -324,12 +328,12 @@ void UpdateRisingRush(Jossary& f) {
     if (sequence == 0 || sequence == kLanding) {
         f.CheckGroundLost();
     } else {
+        // Landed, the frame goes on in the landing sequence.
         f.vy -= f.ay;
         if (f.HasLanded()) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(kLanding);
-            return;
         }
     }
     Background(f);

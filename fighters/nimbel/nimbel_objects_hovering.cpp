@@ -186,6 +186,8 @@ void NimbelObject::UpdateReturningStriker() {
             if (sequenceElapsed == 0)
                 MakeChild(kReturningStriker, kFront, 0.0f, 0.0f, 3.0f);
             CheckGuardedCount(0);
+            // One phase a frame: the hover starts counting in the frame after the flight stops;
+            // only the return starts in the frame its hover runs out.
             int16_t& phase = objectCounters[0];
             if (phase == 0) {
                 P(1) -= 0.5f;

@@ -381,11 +381,13 @@ void SwingingGlowStep(NimbelObject& o) {
         o.Die();
         return;
     }
+    // The glow that sees its beam close shrinks in that same frame.
     if (o.objectCounters[0] == 0) {
         SetScale(o, 1.0f + 0.2f * static_cast<float>(o.sequenceElapsed % 2));
         if (o.parent->frameIndex == 2)
             o.objectCounters[0] = 1;
-        return;
+        if (o.objectCounters[0] == 0)
+            return;
     }
     o.scaleY *= 0.9f;
     if (o.frameTimer >= 60)
@@ -570,7 +572,8 @@ void CrossBeamStep(NimbelObject& o) {
                 state = kBeamFiring;
             }
         }
-    } else if (state == kBeamFiring) {
+    }
+    if (state == kBeamFiring) {
         CountIntoTally(o);
         if (!CrossStrikerFiring(o.parent))
             state = kBeamClosing;
@@ -605,8 +608,10 @@ void CrossCoreStep(NimbelObject& o) {
         } else {
             state = 1;
         }
-        return;
+        if (state == 0)
+            return;
     }
+    // Let go (its striker leaving the cross, or gone), it shrinks and fades in that same frame.
     shared_objects::MultiplyScale(o, 0.97f);
     o.FadeGreenBlue(8);
 }

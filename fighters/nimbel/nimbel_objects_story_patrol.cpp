@@ -450,7 +450,9 @@ void UpdateBeamGlow(NimbelObject& o) {
             o.Die();
             return;
         }
-    } else {
+    }
+    // The glow that sees its beam close shrinks in that same frame.
+    if (o.objectCounters[0] == 1) {
         MultiplyScale(o, 0.85f);
         if (o.scaleX < 0.02f) {
             o.Die();

@@ -463,6 +463,7 @@ bool Dash(NimbelObject& o) {
     const DashValues& v = AtDifficulty(kDashValues);
     int16_t& state = o.objectCounters[0];
     int16_t& ticks = o.objectCounters[1];
+    // One state a tick, except the dash: it runs in the tick the aim switches to it as well.
     if (state == kFirstWait) {
         if (++ticks >= 90) {
             state = kAiming;

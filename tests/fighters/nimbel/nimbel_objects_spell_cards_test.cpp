@@ -5,6 +5,7 @@
 // and the walkers' hops, leaps, bursts and falls.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <vector>
 
 #include "nimbel_fixture.h"
@@ -394,6 +395,42 @@ TEST_F(NimbelCardStrikers, TheSteeredStrikerStaysOnTheStageAndBurstsWhenTheStanc
     EXPECT_EQ(s->sequenceIndex, 15);
     EXPECT_EQ(Objects(858, 37).size(), 1u);
     EXPECT_EQ(s->filterMode, 1);
+}
+
+// Pattern data that runs the steered striker of 208 out of its knocked-away fall (15) into its
+// home flight (16) sets the flight up as a switch to it would: behind the fighters, turned to face
+// Nimbel, from speed 0, so that its first tick home flies at 2 toward him.
+TEST_F(NimbelCardStrikers, TheSteeredStrikerAnimatedIntoItsHomeFlightTurnsHome) {
+    Nimbel& n = *nimbel;
+    n.SetAction(608);
+    n.SetSequence(1);
+    // His 858 with sequence 15 a single frame of 3 ticks that runs into 16, which loops.
+    std::deque<CharacterSequence> chain;
+    for (const CharacterSequence* s = FindAction(n.actions, 858); s != nullptr && chain.size() < 17; s = s->next)
+        chain.push_back(*s);
+    ASSERT_EQ(chain.size(), 17u);
+    chain[15].frames.resize(1);
+    chain[15].frames[0].duration = 3;
+    chain[15].loop = 0;
+    chain[16].loop = 1;
+    for (size_t i = 0; i < chain.size(); ++i) {
+        chain[i].previous = i > 0 ? &chain[i - 1] : nullptr;
+        chain[i].next = i + 1 < chain.size() ? &chain[i + 1] : &chain[16];
+    }
+    n.actions[858] = &chain[0];
+    NimbelObject* s = Make(858, n.x + 400.0f, n.y + 300.0f, 0, 0, 15);
+    ASSERT_EQ(s->sequenceIndex, 15);
+    ASSERT_EQ(s->direction, 1);
+    ASSERT_EQ(s->layer, NimbelObject::kFront);
+    s->objectValues[0] = 7.0f;
+    StepUntil(s, 16, 5);
+    ASSERT_EQ(s->sequenceIndex, 16);
+    EXPECT_EQ(s->layer, NimbelObject::kBehind);
+    EXPECT_EQ(s->direction, -1) << "turned to face Nimbel";
+    EXPECT_EQ(s->objectValues[0], 0.0f);
+    StepObjects();
+    EXPECT_FLOAT_EQ(s->objectValues[0], 2.0f) << "its flight starts from speed 0";
+    n.objects->ReleaseAll();
 }
 
 // A walker of 211 on its line: the hops and leaps by its behaviour and where the opponent is, a

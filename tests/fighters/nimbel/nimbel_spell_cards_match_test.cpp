@@ -205,5 +205,44 @@ TEST_F(NimbelSpellCardsInAMatch, TheTetherCardsGlowFadesInTheFrameItsStrikerFall
     EXPECT_FLOAT_EQ(glow->scaleX, scaleBefore * 0.98f);
 }
 
+// Cards 206 and 207 from the hand: a swinging beam's glow that sees its beam start to close
+// narrows by 0.9 in that same frame, and the cross's core let go as the cross closes shrinks by
+// 0.97 and fades by 8 in that same frame.
+TEST_F(NimbelSpellCardsInAMatch, TheGlowsAndCoresOf206And207GoInTheFrameTheyAreLetGo) {
+    struct Case {
+        int16_t card;
+        int16_t action;    // the piece that is let go
+        int16_t sequence;
+        float narrowing;   // its shrink in the frame it is let go (the glow's height only)
+        int alpha;
+    };
+    const Case cases[] = {
+        {206, 856, 9, 0.9f, 255},
+        {207, 857, 3, 0.97f, 247},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Begin();
+        Hold(c.card);
+        Nimbel& n = Side(0);
+        n.x = 300.0f;
+        Side(1).x = 1000.0f;
+        n.spirit = 1000;
+        Enter(Script({{kCard, 2}}));
+        ASSERT_TRUE(TickUntil([&] { return !Live(c.action, c.sequence).empty(); }));
+        NimbelObject* piece = Live(c.action, c.sequence).front();
+        ASSERT_TRUE(TickUntil([&] { return piece->alive == 0 || piece->objectCounters[0] != 0; }, 900));
+        ASSERT_NE(piece->alive, 0);
+        // Its pulse of this frame is taken at the elapsed count before its animation step: the
+        // glow's 1 + 0.2 (elapsed mod 2) across and high, the core's 1 + 0.1 (elapsed mod 2).
+        const int32_t pulseAt = piece->sequenceElapsed - 1;
+        const float pulse = 1.0f + (c.card == 206 ? 0.2f : 0.1f) * static_cast<float>(pulseAt % 2);
+        const float across = c.card == 206 ? pulse : pulse * c.narrowing;
+        EXPECT_FLOAT_EQ(piece->scaleX, across);
+        EXPECT_FLOAT_EQ(piece->scaleY, pulse * c.narrowing) << "shrunk in the frame it was let go";
+        EXPECT_EQ(shared_objects::Alpha(*piece), c.alpha);
+    }
+}
+
 }  // namespace
 }  // namespace nimbel_test

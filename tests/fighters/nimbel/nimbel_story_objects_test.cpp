@@ -270,6 +270,39 @@ TEST_F(NimbelStoryObjects, ThePatrolBeamAnimatesWhileItOpens) {
     EXPECT_EQ(elapsedWhileOpening, expected);
 }
 
+// The glow of a patrol striker's beam pulses on the beam while it fires and, the tick it sees the
+// beam close (at difficulty 0, elapsed 40 of the striker's firing), shrinks by 0.85 in that same
+// tick: its pulse of that tick times 0.85.
+TEST_F(NimbelStoryObjects, ThePatrolBeamsGlowShrinksInTheTickItsBeamCloses) {
+    Nimbel& n = StartAt(0);
+    NimbelObject& striker = Spawn(930, 400.0f, 200.0f, 1, 0.0f, 580.0f, 0.0f);
+    int frames = 0;
+    while (striker.sequenceIndex != 5 && frames++ < 400)
+        harness.Step();
+    ASSERT_EQ(striker.sequenceIndex, 5);
+    n.actionCounters[0] = 1;
+    harness.Step();
+    n.actionCounters[0] = 0;
+    frames = 0;
+    while (Objects(931).empty() && frames++ < 200)
+        harness.Step();
+    NimbelObject* glow = nullptr;
+    for (NimbelObject* o : Objects(931))
+        if (o->sequenceIndex == 5)
+            glow = o;
+    ASSERT_NE(glow, nullptr);
+    frames = 0;
+    while (glow->alive != 0 && glow->objectCounters[0] == 0 && frames++ < 300)
+        harness.Step();
+    ASSERT_NE(glow->alive, 0);
+    ASSERT_EQ(glow->objectCounters[0], 1);
+    EXPECT_EQ(striker.sequenceIndex, 7);
+    const int32_t pulseAt = glow->sequenceElapsed - 1;
+    const float pulse = 1.0f + 0.2f * static_cast<float>(pulseAt & 2);
+    EXPECT_FLOAT_EQ(glow->scaleX, pulse * 0.85f) << "shrunk in the tick it saw the beam close";
+    EXPECT_FLOAT_EQ(glow->scaleY, pulse * 0.85f);
+}
+
 // The final-card striker counts the countdown down: each of the last ten seconds shows the
 // counter, second 10 does not; the countdown stops while the opponent's life is 0. At difficulty 3
 // with 10 seconds left it marks for 24 ticks and drops 40 falling shots a volley.

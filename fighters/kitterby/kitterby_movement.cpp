@@ -94,11 +94,11 @@ void UpdateHop(Kitterby& f) {
         f.BrakeToward0(0.75f);
     } else if (f.sequenceIndex == 1 || f.sequenceIndex == 2) {
         f.vy -= f.ay;
+        // Landing, the slide takes its first step in the same frame, as the walk's does.
         if (f.HasLanded()) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(kSlide);
-            return;
         }
     } else if (f.sequenceIndex == kSlide) {
         f.CheckGroundLost();

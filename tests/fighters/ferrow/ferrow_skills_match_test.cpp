@@ -153,8 +153,9 @@ TEST_F(FerrowSkillsInAMatch, TheTeleportCarriesHerAheadAtEveryLevel) {
 }
 
 // The back dash and the air skills that land into a landing sequence of their own (the bolt 507,
-// the disc 532, the beams around her 567), each started from its input, land and go on in the same
-// frame: the landing takes its first animation step on the landing frame.
+// the disc 532, the beams around her 567), each started from its input, and the hopping wake-ups
+// 197 and 198 (which the framework starts out of a knock-down), land and go on in the same frame:
+// the landing takes its first animation step on the landing frame.
 TEST_F(FerrowSkillsInAMatch, ALandingSequenceTakesItsFirstStepOnTheLandingFrame) {
     struct LandingCase {
         const char* what;
@@ -169,6 +170,8 @@ TEST_F(FerrowSkillsInAMatch, ALandingSequenceTakesItsFirstStepOnTheLandingFrame)
         {"air 236B with card 104: the bolt", Motion236(kB), 507, 2, 4, 60.0f},
         {"air 214B held with card 109: the charged disc", Motion214(kB, 30), 532, 2, 9, 60.0f},
         {"air 2N2B with card 107: the beams", Motion22(kB), 567, 4, 7, 60.0f},
+        {"the wake-up rolling forward", {}, 197, 3, -1, 0.0f},
+        {"the wake-up rolling back", {}, 198, 3, -1, 0.0f},
     };
     for (const LandingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,6 +188,8 @@ TEST_F(FerrowSkillsInAMatch, ALandingSequenceTakesItsFirstStepOnTheLandingFrame)
             f.y = c.height;
             f.SetAction(kActionFall);
         }
+        if (c.input.empty())
+            f.SetAction(c.action);
         std::vector<InputWord> script(harness->FramesRun(), 0);
         script.insert(script.end(), c.input.begin(), c.input.end());
         harness->SetInputScript(0, script);

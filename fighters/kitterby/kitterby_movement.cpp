@@ -375,7 +375,8 @@ void Kitterby::UpdateMovementAction() {
             UpdateRoll(*this);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(-12.0f, 4.0f, 0.5f, kDust);
+            // Landed, the slide takes its first step in the same frame, as her hops' do.
+            UpdateEscapeHopBack(-12.0f, 4.0f, 0.5f, kDust, true);
             if (SequenceBegins(1))
                 PlayCharacterSE(16);
             return;

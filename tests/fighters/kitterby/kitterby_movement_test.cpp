@@ -39,8 +39,9 @@ TEST_F(KitterbyMovement, TheWalkHopsAgainWhileForwardIsHeld) {
     }
 }
 
-// A hop of the walk (started by the player holding forward) and posture 2's hop (a moment of her
-// standing frames, started on its own) land and go on in the same frame: the next hop (forward
+// A hop of the walk (started by the player holding forward), posture 2's hop (a moment of her
+// standing frames) and the guard escape's step back (out of a guard), these two started on their
+// own, land and go on in the same frame: the next hop (forward
 // still held) or the slide out takes its first animation step on the landing frame, so the landing
 // frame already counts one frame of that sequence.
 TEST_F(KitterbyMovement, AHopLandsAndTakesItsNextStepInTheSameFrame) {
@@ -54,6 +55,7 @@ TEST_F(KitterbyMovement, AHopLandsAndTakesItsNextStepInTheSameFrame) {
         {"the walk, forward held: the next hop", input_bits::Right, kActionWalkForward, 0},
         {"the walk, let go: the slide out", 0, kActionWalkForward, 3},
         {"posture 2's hop forward: the slide out", 0, 206, 3},
+        {"the guard escape's step back: the slide out", 0, 224, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -162,8 +162,9 @@ bool ElbrinObject::RunChargePoint() {
 }
 
 // Drawn in to its centre on a shrinking circle: it appears, follows the charge for 20 frames
-// (longer only while appearing), then fades, still following while the charge lasts. It fades from
-// the frame it stops following; its 20 frames count from the frame after it is fully shown.
+// (longer only while appearing), then fades, still following while the charge lasts. Each phase
+// runs on from the frame it begins: its 20 frames count from the frame it is fully shown, and it
+// fades from the frame it stops following.
 bool ElbrinObject::RunGatheringParticle() {
     P(1) *= 0.95f;
     shared_objects::MultiplyScale(*this, 0.98f);
@@ -177,7 +178,8 @@ bool ElbrinObject::RunGatheringParticle() {
             phase = 1;
         if (!holds)
             phase = 2;
-    } else if (phase == 1) {
+    }
+    if (phase == 1) {
         ++objectCounters[1];
         if (!holds || objectCounters[1] >= 20)
             phase = 2;

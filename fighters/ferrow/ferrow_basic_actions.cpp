@@ -24,9 +24,10 @@ constexpr BasicActionTuning kFerrowBasics = {
     .faceOpponent = {{3, 2}, {3, 2}, {0, 11}},
 };
 
-// Her hops check for the ground in sequence 0 only before its frame 3.
-constexpr WakeUpHop kHopForwardSpeeds = {12.5f, 4.5f, 0.35f, 2, 3};
-constexpr WakeUpHop kHopBackSpeeds = {-12.5f, 4.5f, 0.35f, 2, 3};
+// Her hops check for the ground in sequence 0 only before its frame 3; landed, the landing pose
+// takes its first step in the same frame, as her back dash's does.
+constexpr WakeUpHop kHopForwardSpeeds = {12.5f, 4.5f, 0.35f, 2, 3, true};
+constexpr WakeUpHop kHopBackSpeeds = {-12.5f, 4.5f, 0.35f, 2, 3, true};
 
 }  // namespace
 

@@ -44,13 +44,13 @@ void UpdateBackDash(Ferrow& f) {
         f.RaiseDashDustEvery5(kDust, true);
     if (s < kLanded) {
         f.vy -= f.ay;
+        // Landed, the landing takes its first step in the same frame.
         if (f.HasLanded()) {
             f.vy = 0.0f;
             if (f.action == kBackDash)
                 f.ay = 0.0f;
             f.y = f.GetFloorHeight();
             f.SetSequence(kLanded);
-            return;
         }
     }
     if (f.StepAnimation()) {

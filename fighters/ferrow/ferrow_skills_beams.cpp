@@ -185,11 +185,11 @@ void UpdateDisc(Ferrow& f, const DiscSkill& s) {
         f.ClearHeldUnless(s.button);
         if (f.sequenceIndex != 2) {
             f.vy -= f.ay;
+            // Landed, the landing takes its first step in the same frame.
             if (f.HasLanded()) {
                 f.ClearMotion();
                 f.y = f.GetFloorHeight();
                 f.SetSequence(2);
-                return;
             }
         } else {
             f.CheckGroundLost();

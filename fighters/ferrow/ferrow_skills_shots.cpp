@@ -56,11 +56,11 @@ void UpdateGroundShot(Ferrow& f, const ShotSkill& s) {
 void UpdateAirBolt(Ferrow& f, const ShotSkill& s) {
     if (f.sequenceIndex < 2) {
         f.vy -= f.ay;
+        // Landed, the landing takes its first step in the same frame.
         if (f.HasLanded()) {
             f.SetSequence(2);
             f.ClearMotion();
             f.y = f.GetFloorHeight();
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))

@@ -110,11 +110,11 @@ void UpdateBeamsSkill(Ferrow& f) {
     f.ClearHeldUnless(kButtonB);
     if (air) {
         f.vy -= f.ay;
+        // Landed, the landing takes its first step in the same frame.
         if (f.sequenceIndex < 4 && f.HasLanded()) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(4);
-            return;
         }
         if (f.sequenceIndex == 4)
             f.CheckGroundLost();

@@ -62,12 +62,11 @@ void UpdateWalkForward(Kitterby& f) {
     } else if (f.sequenceIndex == 1 || f.sequenceIndex == 2) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
-            // The landing ends the frame, as her attacks' landings do: the next hop or the slide
-            // takes its first step on the next frame.
+            // The frame goes on: the next hop or the slide takes its first step now (only the
+            // dives' landings end their frame).
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(f.StickForward() && f.stickY == 0 ? int16_t{0} : kHopLanding);
-            return;
         }
     } else if (f.sequenceIndex == kHopLanding) {
         f.CheckGroundLost();

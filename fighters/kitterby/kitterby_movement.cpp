@@ -94,11 +94,11 @@ void UpdateHop(Kitterby& f) {
         f.BrakeToward0(0.75f);
     } else if (f.sequenceIndex == 1 || f.sequenceIndex == 2) {
         f.vy -= f.ay;
+        // Landing, the slide takes its first step in the same frame, as the walk's does.
         if (f.HasLanded()) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(kSlide);
-            return;
         }
     } else if (f.sequenceIndex == kSlide) {
         f.CheckGroundLost();
@@ -375,7 +375,8 @@ void Kitterby::UpdateMovementAction() {
             UpdateRoll(*this);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(-12.0f, 4.0f, 0.5f, kDust);
+            // Landed, the slide takes its first step in the same frame, as her hops' do.
+            UpdateEscapeHopBack(-12.0f, 4.0f, 0.5f, kDust, true);
             if (SequenceBegins(1))
                 PlayCharacterSE(16);
             return;

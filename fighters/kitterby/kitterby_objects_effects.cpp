@@ -261,6 +261,7 @@ void KitterbyObject::UpdateSplashPiece() {
                 return;
             break;
         case 12:
+            // Its rows go by its frame, one a frame: moved on to frame 7, it fades from the next.
             if (FrameOf(*this) < 7) {
                 if (ownerAction != 303)
                     SetFrame(7);

@@ -326,6 +326,7 @@ void KitterbyObject::UpdateGroundWave() {
         if (!WithinBoxA())
             return;
     } else if (s == 1) {
+        // Its rows go by its frame, one a frame: moved on to frame 7, it fades from the next.
         if (frameIndex < 7) {
             if (ShatterIfOwnerHurt(0, 4, 5))
                 SetFrame(7);

@@ -13,6 +13,7 @@
 #include "battle/battle_state.h"
 #include "elbrin_fixture.h"
 #include "fighter/character_factory.h"
+#include "fighter/shared_object_conventions.h"
 #include "support/story_stage_run.h"
 
 namespace elbrin_test {
@@ -213,6 +214,26 @@ TEST_F(ElbrinStoryMoves, TheLargeShotBurstsByDifficulty) {
     EXPECT_TRUE(Objects(910, 6).empty());
     EXPECT_TRUE(Objects(910, 5).empty());
     EXPECT_EQ(Objects(910, 16).size() + Objects(910, 17).size(), 4u);
+}
+
+// A gathering particle of barrage A (900 in sequence 10) follows the charge for 20 frames counted
+// from the frame it is fully shown (its first, as it comes fully shown), and fades from the
+// twentieth: its phase 1 counts on the frame it begins, as its phase 2 fades on the frame it begins.
+TEST_F(ElbrinStoryMoves, AGatheringParticleFadesOnItsTwentiethFrameOfTheCharge) {
+    Elbrin& e = StartAt(0);
+    e.SetActionSequence(710, 1);
+    e.actionCounters[0] = 0;  // the scattered mode: no particles of its own
+    e.SpawnObject(900, e.x, e.y + 400.0f, 1, 1, 90.0f, 300.0f, 10.0f);
+    ASSERT_EQ(Objects(900, 10).size(), 1u);
+    ElbrinObject* particle = Objects(900, 10).front();
+    int shown = 0;
+    while (particle->alive != 0 && shared_objects::Alpha(*particle) == 255 && shown < 40) {
+        harness.Step();
+        ++shown;
+    }
+    ASSERT_EQ(e.action, 710);
+    ASSERT_EQ(e.sequenceIndex, 1) << "the charge lasted";
+    EXPECT_EQ(shown, 20) << "the frame whose alpha first drops below full";
 }
 
 // A falling shot of 900 breaks wherever it is once he is hurt.

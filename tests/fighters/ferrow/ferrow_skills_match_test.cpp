@@ -152,5 +152,63 @@ TEST_F(FerrowSkillsInAMatch, TheTeleportCarriesHerAheadAtEveryLevel) {
     }
 }
 
+// The back dash and the air skills that land into a landing sequence of their own (the bolt 507,
+// the disc 532, the beams around her 567), each started from its input, and the hopping wake-ups
+// 197 and 198 (which the framework starts out of a knock-down), land and go on in the same frame:
+// the landing takes its first animation step on the landing frame.
+TEST_F(FerrowSkillsInAMatch, ALandingSequenceTakesItsFirstStepOnTheLandingFrame) {
+    struct LandingCase {
+        const char* what;
+        std::vector<InputWord> input;
+        int16_t action;
+        int16_t landing;  // the sequence the landing goes to
+        int8_t card;      // learnt at level 1 (-1: none)
+        float height;     // she starts falling from there (0: on the floor)
+    };
+    const LandingCase cases[] = {
+        {"the back dash (back, back)", Script({{kBack, 2}, {0, 2}, {kBack, 2}}), 201, 3, -1, 0.0f},
+        {"air 236B with card 104: the bolt", Motion236(kB), 507, 2, 4, 60.0f},
+        {"air 214B held with card 109: the charged disc", Motion214(kB, 30), 532, 2, 9, 60.0f},
+        {"air 2N2B with card 107: the beams", Motion22(kB), 567, 4, 7, 60.0f},
+        {"the wake-up rolling forward", {}, 197, 3, -1, 0.0f},
+        {"the wake-up rolling back", {}, 198, 3, -1, 0.0f},
+    };
+    for (const LandingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        Ferrow& f = Side(0);
+        f.x = 450.0f;
+        Side(1).x = 900.0f;
+        f.spirit = 1000;
+        if (c.card >= 0) {
+            f.learnedSkillLevels[c.card] = 1;
+            f.UpdateSkillLevels();
+        }
+        if (c.height > 0.0f) {
+            f.y = c.height;
+            f.SetAction(kActionFall);
+        }
+        if (c.input.empty())
+            f.SetAction(c.action);
+        std::vector<InputWord> script(harness->FramesRun(), 0);
+        script.insert(script.end(), c.input.begin(), c.input.end());
+        harness->SetInputScript(0, script);
+        bool started = false;
+        bool landed = false;
+        int16_t before = -1;
+        for (int tick = 0; tick < 300 && !landed; ++tick) {
+            before = f.sequenceIndex;
+            const bool in = f.action == c.action;
+            harness->Tick();
+            started = started || f.action == c.action;
+            landed = in && f.action == c.action && before < c.landing && f.sequenceIndex == c.landing;
+        }
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(landed) << "it lands into its landing sequence";
+        EXPECT_FLOAT_EQ(f.y, 0.0f);
+        EXPECT_EQ(f.sequenceElapsed, 1) << "the landing frame took the landing's first step";
+    }
+}
+
 }  // namespace
 }  // namespace ferrow_test

@@ -39,6 +39,48 @@ TEST_F(KitterbyMovement, TheWalkHopsAgainWhileForwardIsHeld) {
     }
 }
 
+// A hop of the walk (started by the player holding forward), posture 2's hop (a moment of her
+// standing frames) and the guard escape's step back (out of a guard), these two started on their
+// own, land and go on in the same frame: the next hop (forward
+// still held) or the slide out takes its first animation step on the landing frame, so the landing
+// frame already counts one frame of that sequence.
+TEST_F(KitterbyMovement, AHopLandsAndTakesItsNextStepInTheSameFrame) {
+    struct Case {
+        const char* name;
+        InputWord held;    // the words after the first frames
+        int16_t action;    // the hop
+        int16_t landsInto; // the sequence the landing goes to
+    };
+    const Case cases[] = {
+        {"the walk, forward held: the next hop", input_bits::Right, kActionWalkForward, 0},
+        {"the walk, let go: the slide out", 0, kActionWalkForward, 3},
+        {"posture 2's hop forward: the slide out", 0, 206, 3},
+        {"the guard escape's step back: the slide out", 0, 224, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kitterby& f = Start();
+        dummy->x = 1200.0f;
+        if (c.action == kActionWalkForward) {
+            std::vector<InputWord> words(4, input_bits::Right);
+            words.resize(200, c.held);
+            Play(words);
+            harness.Step();
+            ASSERT_EQ(f.action, kActionWalkForward) << "holding forward walks";
+        } else {
+            f.SetAction(c.action);
+        }
+        ASSERT_TRUE(StepUntilSequence(1));
+        int frames = 0;
+        while ((f.sequenceIndex == 1 || f.sequenceIndex == 2) && frames++ < 200)
+            harness.Step();
+        ASSERT_EQ(f.action, c.action);
+        EXPECT_EQ(f.sequenceIndex, c.landsInto);
+        EXPECT_FLOAT_EQ(f.y, 0.0f) << "on the floor";
+        EXPECT_EQ(f.sequenceElapsed, 1) << "the landing frame took the sequence's first step";
+    }
+}
+
 // Posture 2's hop leaves 80 up; the high jump started at its pose (sequence 4) leaves 100 higher
 // when the pose runs out, at the jump's speeds.
 TEST_F(KitterbyMovement, PostureTwoHopsLowAndLeapsFromThePose) {

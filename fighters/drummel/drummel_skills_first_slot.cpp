@@ -213,6 +213,7 @@ void UpdateCommandGrab(Drummel& f) {
         }
     }
     // 2. The catch.
+    // The catch is the frame's last step: the hold takes its first animation step on the next.
     if (f.sequenceIndex == 0 && (f.hitResult == 1 || f.hitResult == 7) && opponent != nullptr) {
         f.StartHold();
         f.NextSequence();
@@ -258,10 +259,10 @@ void UpdateCommandGrab(Drummel& f) {
         Stamp(f, 4, 8.0f, 4);
         f.vx = 0.0f;
     }
-    if (f.sequenceIndex == 2 && f.sequenceElapsed >= 30) {
+    // After its 30 frames the hold runs on into the squeeze in the same frame, which squeezes at
+    // its frame 0.
+    if (f.sequenceIndex == 2 && f.sequenceElapsed >= 30)
         f.NextSequence();
-        return;
-    }
     if (f.sequenceIndex == 3) {
         if (f.sequenceElapsed % 5 == 0 && f.sequenceElapsed < 61) {
             Stamp(f, 3, 4.0f, 3);

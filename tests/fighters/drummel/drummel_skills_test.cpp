@@ -309,9 +309,9 @@ TEST_F(DrummelSkillsInAMatch, TheGrabHoldsSqueezesAndThrowsAndABrokenGrabFreesTh
                 ++squeezes;
             life = held.life;
         }
-        // Every fifth frame of the squeeze from 5 to 60: the code sets the sequence, so its frame 0 is
-        // never stepped into.
-        EXPECT_EQ(squeezes, 12);
+        // Every fifth frame of the squeeze from 0 to 60: the hold's last frame runs on into the
+        // squeeze's frame 0.
+        EXPECT_EQ(squeezes, 13);
         EXPECT_EQ(d.holdingOpponent, 0);
         EXPECT_LT(held.life, lifeAtCatch);
         EXPECT_EQ(held.clampToStage, 1);

@@ -144,9 +144,11 @@ void UpdateStoryDash(Hollen& f) {
         f.RaiseDashDustEvery5(kDashDust, false);
         if (f.sequenceElapsed > 30)
             f.NextSequence();
-    } else if (f.sequenceIndex == 2) {
-        f.SlowBy(0.5f);
     }
+    // Run on from sequence 1, it already brakes in the frame it enters sequence 2, as her dash
+    // skills do.
+    if (f.sequenceIndex == 2)
+        f.SlowBy(0.5f);
 }
 
 void UpdateStoryBackDash(Hollen& f) {

@@ -222,7 +222,8 @@ void UpdateAirUpA(Drummel& f) {
     }
 }
 
-// 310: a drop that lands into its sequence 2 and slides out.
+// 310: a drop that lands into its sequence 2 and slides out. Its landing ends the frame, as his
+// cards' landings say ("nothing else that frame").
 void UpdateDrop(Drummel& f) {
     constexpr int16_t kSlide = 2;
     if (f.sequenceIndex == kSlide) {
@@ -290,7 +291,8 @@ void UpdateChain(Drummel& f) {
 }
 
 // The dash attacks' leaps (408 back, 418 forward): sequence 0 braking on the floor, the leap of
-// sequences 1 and 2 landing into sequence 3. True when it landed.
+// sequences 1 and 2 landing into sequence 3. True when it landed: the landing ends the frame, as
+// his cards' landings say ("nothing else that frame").
 bool LeapOrLand(Drummel& f, float brake) {
     constexpr int16_t kLanding = 3;
     if (f.sequenceIndex == 0 || f.sequenceIndex == kLanding)

@@ -140,7 +140,8 @@ public:
     bool StepGroundSkill();
     // The frame of an air skill: falling outside its landing sequence and landing into it, the
     // animation; true when it ended (run through, landed, or turned into a fall as the chain
-    // reached the landing sequence without a landing).
+    // reached the landing sequence without a landing). A landing ends the frame, as her ring
+    // normals' landing says ("the frame ends"), where the skills' rows leave it unsaid.
     bool StepAirSkill(int16_t landing);
 
     // ---- hollen_skills_slot0.cpp: the column 500/501, the pillar chain 505/506, the hovering shots
@@ -161,7 +162,8 @@ public:
     // animation. True when the card ran through (she stands).
     bool StepSpellCard(bool airborne = false);
     // An airborne card's fall: gravity, and on landing the floor, no motion, the landing sequence
-    // and her spell picture. True when she landed (the frame is over).
+    // and her spell picture. True when she landed: the landing ends the frame, as her ring
+    // normals' landing says, where the cards' rows leave it unsaid.
     bool FallAndLand(int16_t landing);
     // The declaration at (atX, atY): the opponent held still 40 frames, the sound and effect, the
     // head card used, the weather's answer.

@@ -224,6 +224,7 @@ void UpdateAirUpA(Hollen& f) {
 }
 
 // 310: lands into its own recovery, which counts as connected so that it cannot hit again.
+// Its landing ends the frame, as the ring normals' landing says ("the frame ends").
 void UpdateAirDrop(Hollen& f) {
     constexpr int16_t kRecovery = 2;
     if (f.sequenceIndex == kRecovery) {

@@ -41,6 +41,7 @@ constexpr GroundDash kEscapeRun = {
 
 // ---- The back dash 201: a hop back that slides out in sequence 3 ----
 
+// Its landing ends the frame, as her ring normals' landing says ("the frame ends").
 void UpdateBackDash(Hollen& f) {
     constexpr int16_t kSlide = 3;
     if (f.sequenceIndex == 0 || f.sequenceIndex == kSlide)

@@ -230,7 +230,8 @@ bool ChargesShot(Hollen& f, float effectAhead, float effectAbove) {
 }
 
 // An air C normal lands into its recovery `sequence`, on the floor with its motion stopped (and
-// its air moves back when `resetsAirMoves`). True when it landed.
+// its air moves back when `resetsAirMoves`). True when it landed: the landing ends the frame, as
+// the ring normals' landing says ("the frame ends").
 bool LandsInto(Hollen& f, int16_t sequence, bool resetsAirMoves) {
     if (!f.HasLanded())
         return false;

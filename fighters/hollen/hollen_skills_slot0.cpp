@@ -37,6 +37,7 @@ float ChainSize(int16_t action, int8_t level) {
 }
 
 // 505, 506
+// Its landing ends the frame, as her ring normals' landing says ("the frame ends").
 void UpdatePillarChain(Hollen& h) {
     constexpr int16_t kLanding = 3;
     if (h.sequenceIndex == 1 || h.sequenceIndex == 2) {

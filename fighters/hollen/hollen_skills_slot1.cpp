@@ -25,7 +25,8 @@ void UpdatePieceOfChance(Hollen& h) {
 void UpdateChasers(Hollen& h) {
     const bool air = h.action >= 527;
     if (air) {
-        // The air versions land into sequence 1, which stands on the floor.
+        // The air versions land into sequence 1, which stands on the floor; the landing ends the
+        // frame, as her ring normals' landing says.
         if (h.sequenceIndex == 0) {
             h.vy -= h.ay;
             if (h.HasLanded()) {

@@ -21,6 +21,7 @@ void UpdateHeldDash(Hollen& h) {
     const bool strong = h.action == 541 || h.action == 543;
     if (air) {
         constexpr int16_t kLanding = 4;
+        // The landing ends the frame, as her ring normals' landing says ("the frame ends").
         if (h.sequenceIndex == 2 || h.sequenceIndex == 3) {
             h.vy -= h.ay;
             if (h.HasLanded()) {

@@ -128,6 +128,7 @@ void UpdateDroppedSpinnerCard(Hollen& h) {
 }
 
 // 613
+// Its landing ends the frame, as her ring normals' landing says ("the frame ends").
 void UpdateHungSpinnerCard(Hollen& h) {
     if (h.sequenceIndex != 2) {
         h.vy -= h.ay;

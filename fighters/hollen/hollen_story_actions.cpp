@@ -56,6 +56,7 @@ void UpdateCardPush(Hollen& f) {
 
 // ---- 780 ----
 
+// Each landing ends the frame, as her ring normals' landing says ("the frame ends").
 void UpdateScenarioLeaps(Hollen& f) {
     const int16_t s = f.sequenceIndex;
     if (s >= 1 && s <= 3) {

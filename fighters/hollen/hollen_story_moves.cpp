@@ -108,7 +108,7 @@ void Leap(Hollen& f) {
 }
 
 // The air attacks' motion: on the floor in 0 and 9, a slowing rise in 1..6, falling in 7 and 8
-// and landing into 9. True when she landed (the frame is over).
+// and landing into 9. True when she landed: the landing ends the frame, as her ring normals' does.
 bool AirMotion(Hollen& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 0 || s == 9) {
@@ -151,6 +151,7 @@ void UpdateStoryDash(Hollen& f) {
         f.SlowBy(0.5f);
 }
 
+// Its landing ends the frame, as her ring normals' landing says ("the frame ends").
 void UpdateStoryBackDash(Hollen& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 0 || s == 2)

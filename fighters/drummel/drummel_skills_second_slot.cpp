@@ -20,8 +20,8 @@ void UpdateChargedBeam(Drummel& f) {
     constexpr int16_t kLanding = 9;
     if (!air)
         f.CheckGroundLost();
-    else if (f.FallIntoLanding(kLanding))
-        return;
+    else
+        f.FallIntoLanding(kLanding);
     // 1.
     if (f.sequenceIndex == 1 && f.sequenceElapsed == 1)
         f.hitResult = 1;

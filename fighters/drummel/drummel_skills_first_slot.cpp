@@ -210,8 +210,8 @@ void UpdateCommandGrab(Drummel& f) {
             f.NextFrame();
         }
     }
-    // 2. The catch.
-    // The catch is the frame's last step: the hold takes its first animation step on the next.
+    // 2. The catch. Its frame runs on: the hold takes its first animation step in the frame it
+    // catches, as the pattern steps once every frame.
     if (f.sequenceIndex == 0 && (f.hitResult == 1 || f.hitResult == 7) && opponent != nullptr) {
         f.StartHold();
         f.NextSequence();
@@ -221,7 +221,6 @@ void UpdateCommandGrab(Drummel& f) {
         opponent->snapToFloor = 0;
         opponent->direction = static_cast<int8_t>(-f.direction);
         PlaceHeld(f, *opponent);
-        return;
     }
     if (f.StepAnimationInto(kActionStand))
         return;

@@ -287,6 +287,8 @@ TEST_F(DrummelSkillsInAMatch, TheGrabHoldsSqueezesAndThrowsAndABrokenGrabFreesTh
         for (int i = 0; i < 40 && d.holdingOpponent == 0 && d.action == 510; ++i)
             harness->Tick();
         ASSERT_EQ(d.holdingOpponent, 1) << "the grab caught the opponent";
+        EXPECT_EQ(d.sequenceIndex, 1);
+        EXPECT_EQ(d.sequenceElapsed, 1) << "the hold steps in the frame it catches";
         EXPECT_TRUE(held.IsInHurtAction());
         EXPECT_EQ(held.clampToStage, 0);
         const int16_t lifeAtCatch = held.life;

@@ -21,10 +21,10 @@ struct LandingCase {
     const char* what;
     std::vector<InputWord> input;
     int16_t action;
-    int16_t landing;  // the landing sequence
-    float height;     // where he falls from (0: he starts it on the floor)
-    int8_t card = -1; // the skill card 100 + card learnt at level 1 (-1: none)
-    bool set = false; // no input of his starts it: it is set as he falls at 2 a frame
+    int16_t landing;   // the landing sequence
+    float height;      // where he falls from (0: he starts it on the floor)
+    int8_t card = -1;  // the skill card 100 + card learnt at level 1 (-1: none)
+    bool set = false;  // no input of his starts it: it is set as he falls at 2 a frame
 };
 
 // Player 1 (opponent far out of reach) plays the case; the frames his landing sequence has run in

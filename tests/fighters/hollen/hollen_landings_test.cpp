@@ -29,8 +29,7 @@ struct LandingRun {
 
 // Ticks (at most 400) until she is first seen in the landing sequence of the move; the frames that
 // sequence has run then, on the floor; -1 when she left the move or never landed in it.
-int32_t FramesRunInTheLandingTick(const std::function<void()>& tick, const Hollen& h, int16_t action,
-                                  int16_t landing) {
+int32_t FramesRunInTheLandingTick(const std::function<void()>& tick, const Hollen& h, int16_t action, int16_t landing) {
     bool started = h.action == action;
     for (int i = 0; i < 400; ++i) {
         tick();

@@ -129,7 +129,8 @@ public:
     // A skill's cost: 200 spirit (regeneration held 120 frames) and 50 to the card gauge.
     void PaySkill();
     // An air skill falls and lands into its landing sequence (motion stopped); in that sequence it
-    // checks the ground. True when it landed this frame (the frame ends there).
+    // checks the ground. True when it landed this frame. A skill's landing runs on into the landing
+    // sequence's step; a spell card's landing ends its frame ("nothing else that frame").
     bool FallIntoLanding(int16_t landing);
     // A skill's frame up to its step: on the floor the ground check, in the air the fall into the
     // landing; the step (standing once it ran through); in the air the fall when the landing

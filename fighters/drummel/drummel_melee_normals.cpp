@@ -222,7 +222,8 @@ void UpdateAirUpA(Drummel& f) {
     }
 }
 
-// 310: a drop that lands into its sequence 2 and slides out.
+// 310: a drop that lands into its sequence 2 and slides out. The landing frame runs on: the slide
+// takes its first step in the frame it lands.
 void UpdateDrop(Drummel& f) {
     constexpr int16_t kSlide = 2;
     if (f.sequenceIndex == kSlide) {
@@ -236,7 +237,6 @@ void UpdateDrop(Drummel& f) {
             f.ay = 0.0f;
             f.hitResult = 1;
             f.SetSequence(kSlide);
-            return;
         }
     }
     if (f.StepAnimation()) {
@@ -290,15 +290,15 @@ void UpdateChain(Drummel& f) {
 }
 
 // The dash attacks' leaps (408 back, 418 forward): sequence 0 braking on the floor, the leap of
-// sequences 1 and 2 landing into sequence 3. True when it landed.
-bool LeapOrLand(Drummel& f, float brake) {
+// sequences 1 and 2 landing into sequence 3. The landing frame runs on into the step of sequence 3.
+void LeapOrLand(Drummel& f, float brake) {
     constexpr int16_t kLanding = 3;
     if (f.sequenceIndex == 0 || f.sequenceIndex == kLanding)
         f.CheckGroundLost();
     if (f.sequenceIndex == 0)
         f.SlowBy(brake);
     if (f.sequenceIndex != 1 && f.sequenceIndex != 2)
-        return false;
+        return;
     f.vy -= f.ay;
     if (f.action == 408) {
         f.vx += 0.75f;
@@ -306,16 +306,16 @@ bool LeapOrLand(Drummel& f, float brake) {
             f.vx = -3.0f;
     }
     if (!f.HasLanded())
-        return false;
+        return;
     f.y = f.GetFloorHeight();
     f.ClearMotion();
     f.SetSequence(kLanding);
-    return true;
 }
 
 // 408: B out of the dash, a leap back.
 void UpdateDashB(Drummel& f) {
-    if (LeapOrLand(f, 0.5f) || f.StepAnimationInto(kActionStand))
+    LeapOrLand(f, 0.5f);
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(1, 0)) {
         f.vx = -17.5f;
@@ -337,7 +337,8 @@ void UpdateAirDashB(Drummel& f) {
 
 // 418: C out of the dash, a leap forward armed again for a second hit.
 void UpdateDashC(Drummel& f) {
-    if (LeapOrLand(f, 0.75f) || f.StepAnimationInto(kActionStand))
+    LeapOrLand(f, 0.75f);
+    if (f.StepAnimationInto(kActionStand))
         return;
     if (f.FrameBegins(1, 0)) {
         f.PlaySE(kSoundHeavy);

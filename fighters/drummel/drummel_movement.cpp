@@ -172,13 +172,14 @@ void Drummel::UpdateMovementAction() {
         case kBackDash:
             if (!IsGrounded())
                 CruiseBack(*this);
-            UpdateEscapeHopBack(kBackDashSpeed, kHopRise, kBackDashGravity, kDust);
+            // The landing frame runs on: the slide takes its first step in the frame he lands.
+            UpdateEscapeHopBack(kBackDashSpeed, kHopRise, kBackDashGravity, kDust, true);
             return;
         case kEscapeBackDash:
             // Like the back dash, a hop faster than the cruise brakes toward it while airborne.
             if (!IsGrounded())
                 CruiseBack(*this);
-            UpdateEscapeHopBack(kEscapeHopSpeed, kHopRise, kEscapeHopGravity, kDust);
+            UpdateEscapeHopBack(kEscapeHopSpeed, kHopRise, kEscapeHopGravity, kDust, true);
             return;
         case kDashStop:
             // At or below 0 the speed is 0 and the dash's momentum ends.

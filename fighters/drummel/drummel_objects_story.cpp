@@ -513,7 +513,9 @@ bool DrummelObject::FadeFormationOrb() {
     return FadeRed(10);
 }
 
-// Opening: out at 10 a frame while it grows in; true once it is at full size.
+// Opening: out at 10 a frame while it grows in; true once its scale passes 1.0. The float sum of
+// 0.1 and eighteen steps of 0.05 lies just above 1.0, so it passes on its 18th frame; counted
+// exactly it would land on 1.0 there and pass only on the 19th. The orb goes by the scale it holds.
 bool DrummelObject::OpenFormationOrb() {
     P(1) += 10.0f;
     P(0) += P(3);

@@ -569,14 +569,16 @@ void DrummelObject::UpdateSpreadOrb() {
                 if (Shatter(1, 6))
                     return;
                 rotationZ = Roll(360);
+                // Each test of the holding orb is its own: one that left his move still lets go on
+                // his sequence 2, frame 3.
                 if (!OwnerIn(owner, 550, 554))
                     ending = 1;
-                else if (owner.sequenceIndex == 2 && owner.frameIndex == 3) {
+                if (owner.sequenceIndex == 2 && owner.frameIndex == 3) {
                     ReleaseSpreadOrb();
                     return;
-                } else if (owner.sequenceIndex >= 3) {
-                    ending = 1;
                 }
+                if (owner.sequenceIndex >= 3)
+                    ending = 1;
                 if (scaleX < 1.0f)
                     scaleX = std::min(1.0f, scaleX + 0.1f);
                 scaleY = scaleX;

@@ -72,23 +72,20 @@ void PutChargeOrb(Drummel& f) {
                   f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, 1, 0.0f, 0.0f, 5.0f);
 }
 
-// An air shot falls and lands into its landing sequence (the air-move count back to 0). True when
-// it landed. His rows say where a landing leads ("*land* ... → sequence 3") but not whether the
-// rest of the frame runs; the landing is read as ending the frame, as every landing of his moves
-// does: the landing sequence takes its first animation step on the next frame.
-bool AirShotFalls(Drummel& f, int16_t landing) {
+// An air shot falls and lands into its landing sequence (the air-move count back to 0). The
+// landing frame runs on: the landing sequence takes its first step in the frame it lands.
+void AirShotFalls(Drummel& f, int16_t landing) {
     if (f.sequenceIndex == landing) {
         f.CheckGroundLost();
-        return false;
+        return;
     }
     f.vy -= f.ay;
     if (!f.HasLanded())
-        return false;
+        return;
     f.airActionCount = 0;
     f.y = f.GetFloorHeight();
     f.ClearMotion();
     f.SetSequence(landing);
-    return true;
 }
 
 // After an air shot's step: its unheld end, or its landing sequence, entered in the air is a fall.
@@ -107,7 +104,8 @@ void UpdateChargedShot(Drummel& f, const ChargedShot& shot) {
     constexpr int16_t kLanding = 3;
     f.AttackButtonHeld(kButtonB);
     if (air) {
-        if (AirShotFalls(f, kLanding) || AirShotEnds(f, kLanding))
+        AirShotFalls(f, kLanding);
+        if (AirShotEnds(f, kLanding))
             return;
     } else {
         f.CheckGroundLost();
@@ -145,7 +143,8 @@ void UpdateForwardB(Drummel& f) {
     constexpr int16_t kLanding = 3;
     const bool air = f.action == 405;
     if (air) {
-        if (AirShotFalls(f, kLanding) || AirShotEnds(f, kLanding))
+        AirShotFalls(f, kLanding);
+        if (AirShotEnds(f, kLanding))
             return;
         if (f.FrameBegins(0, 14))
             f.ay = 0.5f;
@@ -169,7 +168,8 @@ void UpdateHeavyThrow(Drummel& f) {
     constexpr int16_t kAirLanding = 2;
     f.AttackButtonHeld(kButtonC);
     if (air) {
-        if (AirShotFalls(f, kAirLanding) || AirShotEnds(f, kAirLanding))
+        AirShotFalls(f, kAirLanding);
+        if (AirShotEnds(f, kAirLanding))
             return;
         if (f.FrameBegins(0, 14) || f.FrameBegins(1, 12))
             f.ay = 0.5f;
@@ -201,7 +201,8 @@ void UpdateLob(Drummel& f) {
     constexpr int16_t kLanding = 3;
     const bool air = f.action == 415 || f.action == 416;
     if (air) {
-        if (AirShotFalls(f, kLanding) || AirShotEnds(f, kLanding))
+        AirShotFalls(f, kLanding);
+        if (AirShotEnds(f, kLanding))
             return;
         if (f.FrameBegins(0, 18))
             f.ay = 0.5f;

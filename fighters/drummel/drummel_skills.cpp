@@ -76,8 +76,8 @@ bool Drummel::FallIntoLanding(int16_t landing) {
 bool Drummel::StepSkill(bool air, int16_t landing) {
     if (!air)
         CheckGroundLost();
-    else if (FallIntoLanding(landing))
-        return true;
+    else
+        FallIntoLanding(landing);
     if (StepAnimationInto(kActionStand))
         return true;
     if (air && SequenceBegins(landing)) {

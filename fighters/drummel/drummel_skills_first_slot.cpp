@@ -113,54 +113,52 @@ void UpdateRush(Drummel& f) {
         f.SpawnObject(kRushOrb, f.x, f.y + 100.0f, f.direction, 1, -90.0f, 0.0f, 1.0f);
         f.SpawnObject(kRushOrb, f.x, f.y + 100.0f, f.direction, 1, 0.0f, 0.0f, 0.0f);
     }
-    switch (f.sequenceIndex) {
-        case 1:
-            // 3. Off the stage and back only once far beyond it.
-            f.vx += f.action == 506 ? 3.0f : 1.5f;
-            if (near) {
-                if (f.hitResult != 0)
-                    f.actionCounters[1] = 1;
-                if (AtWallAhead(f) && (f.x > 2080.0f || f.x < -800.0f)) {
-                    f.NextSequence();
-                    f.vx = -17.5f;
-                    f.vy = 2.0f;
-                    f.actionCounters[0] = 0;
-                    if (f.action == 506)
-                        f.y = std::max(f.y, 160.0f);
-                }
-            } else if (AtWallAhead(f) && ++f.actionCounters[0] >= 30) {
-                f.vx = -12.5f;
-                f.vy = 2.0f;
-                f.ay = 0.5f;
+    // Its steps run on: the sequence a step moves on to already takes its own step in that frame
+    // (the way back's first frame as it turns, the first damping of sequence 3 as it gets there).
+    if (f.sequenceIndex == 1) {
+        // 3. Off the stage and back only once far beyond it.
+        f.vx += f.action == 506 ? 3.0f : 1.5f;
+        if (near) {
+            if (f.hitResult != 0)
+                f.actionCounters[1] = 1;
+            if (AtWallAhead(f) && (f.x > 2080.0f || f.x < -800.0f)) {
                 f.NextSequence();
+                f.vx = -17.5f;
+                f.vy = 2.0f;
                 f.actionCounters[0] = 0;
+                if (f.action == 506)
+                    f.y = std::max(f.y, 160.0f);
             }
-            return;
-        case 2:
-            // 4.
-            if (AtWallAhead(f)) {
-                if (f.action == 505)
-                    f.clampToStage = 0;
-            } else {
-                f.clampToStage = 1;
-                DampRush(f);
-                if (++f.actionCounters[0] >= 10)
-                    f.NextSequence();
-            }
-            if (near && f.actionCounters[1] != 0)
-                f.hitResult = 1;
-            return;
-        case 3:
-            // 5.
-            if (f.frameIndex <= 3)
-                DampRush(f);
-            if (f.FrameBegins(3, 4)) {
-                f.TurnTowardOpponent();
-                f.ay = 0.5f;
-            }
-            return;
-        default:
-            return;
+        } else if (AtWallAhead(f) && ++f.actionCounters[0] >= 30) {
+            f.vx = -12.5f;
+            f.vy = 2.0f;
+            f.ay = 0.5f;
+            f.NextSequence();
+            f.actionCounters[0] = 0;
+        }
+    }
+    if (f.sequenceIndex == 2) {
+        // 4.
+        if (AtWallAhead(f)) {
+            if (f.action == 505)
+                f.clampToStage = 0;
+        } else {
+            f.clampToStage = 1;
+            DampRush(f);
+            if (++f.actionCounters[0] >= 10)
+                f.NextSequence();
+        }
+        if (near && f.actionCounters[1] != 0)
+            f.hitResult = 1;
+    }
+    if (f.sequenceIndex == 3) {
+        // 5.
+        if (f.frameIndex <= 3)
+            DampRush(f);
+        if (f.FrameBegins(3, 4)) {
+            f.TurnTowardOpponent();
+            f.ay = 0.5f;
+        }
     }
 }
 
@@ -212,7 +210,8 @@ void UpdateCommandGrab(Drummel& f) {
             f.NextFrame();
         }
     }
-    // 2. The catch.
+    // 2. The catch. Its frame runs on: the hold takes its first animation step in the frame it
+    // catches, as the pattern steps once every frame.
     if (f.sequenceIndex == 0 && (f.hitResult == 1 || f.hitResult == 7) && opponent != nullptr) {
         f.StartHold();
         f.NextSequence();
@@ -222,7 +221,6 @@ void UpdateCommandGrab(Drummel& f) {
         opponent->snapToFloor = 0;
         opponent->direction = static_cast<int8_t>(-f.direction);
         PlaceHeld(f, *opponent);
-        return;
     }
     if (f.StepAnimationInto(kActionStand))
         return;
@@ -258,10 +256,10 @@ void UpdateCommandGrab(Drummel& f) {
         Stamp(f, 4, 8.0f, 4);
         f.vx = 0.0f;
     }
-    if (f.sequenceIndex == 2 && f.sequenceElapsed >= 30) {
+    // After its 30 frames the hold runs on into the squeeze in the same frame, which squeezes at
+    // its frame 0.
+    if (f.sequenceIndex == 2 && f.sequenceElapsed >= 30)
         f.NextSequence();
-        return;
-    }
     if (f.sequenceIndex == 3) {
         if (f.sequenceElapsed % 5 == 0 && f.sequenceElapsed < 61) {
             Stamp(f, 3, 4.0f, 3);

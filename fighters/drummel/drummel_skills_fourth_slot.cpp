@@ -49,22 +49,29 @@ void FlyAlong(Drummel& f) {
     f.SetVelocityByAngle(a, v[1] + v[2]);
 }
 
-// 560..563
+// 6. The swoop's fall in sequences 3 and 4: gravity, and on landing the landing 10. True when it
+// landed.
+bool SwoopFalls(Drummel& f) {
+    f.vy -= f.ay;
+    if (!f.HasLanded())
+        return false;
+    f.y = f.GetFloorHeight();
+    f.ClearMotion();
+    f.SetAction(kActionLanding);
+    return true;
+}
+
+// 560..563. Its steps run on: the sequence a step moves on to already takes its own step in that
+// frame (the glide's first sinking, the fall's first gravity).
 void UpdateSwoop(Drummel& f) {
     f.skillIndex = kFlightCard;
     const bool air = f.action >= 562;
     const bool held = f.AttackButtonHeld(f.action == 560 || f.action == 562 ? Drummel::kButtonB : Drummel::kButtonC);
     float* v = f.actionValues;
     // 6.
-    if (f.sequenceIndex >= 3) {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            f.SetAction(kActionLanding);
-            return;
-        }
-    }
+    const bool falling = f.sequenceIndex >= 3;
+    if (falling && SwoopFalls(f))
+        return;
     // 1. With the card learnt the run-up plays at double speed.
     bool steppedOn = false;
     if (f.sequenceIndex == 0 && f.SkillLevel(kFlightCard) >= 1 && (!air || f.frameIndex < 4)) {
@@ -88,43 +95,39 @@ void UpdateSwoop(Drummel& f) {
     if (f.SequenceBegins(4))
         f.TurnTowardOpponent();
     int16_t& cruising = f.actionCounters[0];
-    switch (f.sequenceIndex) {
-        case 1: {
-            // 3. The boost dies away, then the cruise speeds up while the angle levels out.
-            if (cruising == 0) {
-                v[0] *= 0.93f;
-                v[2] *= 0.85f;
-                if (v[2] <= 4.0f)
-                    cruising = 1;
-                FlyAlong(f);
-            }
-            if (cruising == 1) {
-                v[0] *= 0.95f;
-                v[1] = std::min(15.0f, v[1] + 0.75f);
-                v[2] *= air ? 0.9f : 0.85f;
-                FlyAlong(f);
-            }
-            // 4.
-            const int32_t frames = f.sequenceElapsed;
-            if ((frames > 39 && !held) || frames > 79)
-                f.NextSequence();
-            return;
+    if (f.sequenceIndex == 1) {
+        // 3. The boost dies away, then the cruise speeds up while the angle levels out.
+        if (cruising == 0) {
+            v[0] *= 0.93f;
+            v[2] *= 0.85f;
+            if (v[2] <= 4.0f)
+                cruising = 1;
+            FlyAlong(f);
         }
-        case 2: {
-            // 5. The glide out, sinking more and more.
-            v[3] -= 0.2f;
-            v[1] = std::max(3.0f, v[1] * 0.98f);
-            f.SetVelocityByAngle(TravelAngle(f.action, v[0]), v[1]);
-            f.vy += v[3];
-            if (f.sequenceElapsed >= 16) {
-                f.NextSequence();
-                f.ay = 0.5f;
-            }
-            return;
+        if (cruising == 1) {
+            v[0] *= 0.95f;
+            v[1] = std::min(15.0f, v[1] + 0.75f);
+            v[2] *= air ? 0.9f : 0.85f;
+            FlyAlong(f);
         }
-        default:
-            return;
+        // 4.
+        const int32_t frames = f.sequenceElapsed;
+        if ((frames > 39 && !held) || frames > 79)
+            f.NextSequence();
     }
+    if (f.sequenceIndex == 2) {
+        // 5. The glide out, sinking more and more.
+        v[3] -= 0.2f;
+        v[1] = std::max(3.0f, v[1] * 0.98f);
+        f.SetVelocityByAngle(TravelAngle(f.action, v[0]), v[1]);
+        f.vy += v[3];
+        if (f.sequenceElapsed >= 16) {
+            f.NextSequence();
+            f.ay = 0.5f;
+        }
+    }
+    if (!falling && f.sequenceIndex >= 3)
+        SwoopFalls(f);
 }
 
 // The star ring's release: the ball (two or three with C), then ten stars about it.

@@ -20,8 +20,8 @@ void UpdateChargedBeam(Drummel& f) {
     constexpr int16_t kLanding = 9;
     if (!air)
         f.CheckGroundLost();
-    else if (f.FallIntoLanding(kLanding))
-        return;
+    else
+        f.FallIntoLanding(kLanding);
     // 1.
     if (f.sequenceIndex == 1 && f.sequenceElapsed == 1)
         f.hitResult = 1;
@@ -98,50 +98,46 @@ void UpdateChargingGrab(Drummel& f) {
     }
     if (f.SequenceBegins(1))
         f.SpawnObject(kChargeOrb, f.x, f.y, f.direction, 1, 0.0f, 0.0f, 0.0f);
-    switch (f.sequenceIndex) {
-        case 1: {
-            // 2. On to the grab once the opponent is close ahead, or after its time.
-            BrakeRun(f);
-            const Character* opponent = f.Opponent();
-            const bool closeAhead = opponent != nullptr && std::abs(opponent->x - f.x) < 200.0f &&
-                                    (opponent->x - f.x) * static_cast<float>(f.direction) > 0.0f;
-            const int32_t frames = f.sequenceElapsed;
-            if ((frames >= 4 && closeAhead) || frames >= (strong ? 20 : 12))
-                f.NextSequence();
-            return;
-        }
-        case 2:
-            // 3.
-            if (f.frameIndex <= 1)
-                BrakeRun(f);
-            if (f.FrameBegins(2, 2)) {
-                // The held orb's sequence by the card's level, as the skill's own steps give it;
-                // the orb's description ("the held orb [0, 15, 6]") names only level 4's.
-                const int8_t level = f.SkillLevel(kChargeCard);
-                const float sequence = level >= 4 ? 6.0f : level >= 3 ? 5.0f : 4.0f;
-                f.SpawnObject(kChargeOrb, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
-                              f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, 1, 0.0f, 15.0f,
-                              sequence);
-                f.PlayCharacterSE(43);
-                f.vx = -15.0f;
-                if (strong)
-                    f.hitResult = 1;
-            }
-            return;
-        case 3:
-            // 4.
-            f.vx += 0.75f;
-            if (!strong && f.sequenceElapsed == 8)
-                f.hitResult = 1;
-            if (f.vx > -2.0f)
-                f.NextSequence();
-            return;
-        case 4:
-            f.vx = std::min(0.0f, f.vx + 0.4f);
-            return;
-        default:
-            return;
+    // Its steps run on: the sequence each step moves on to already takes its own step in that frame
+    // (the grab's first brake, the leap's first 0.4).
+    if (f.sequenceIndex == 1) {
+        // 2. On to the grab once the opponent is close ahead, or after its time.
+        BrakeRun(f);
+        const Character* opponent = f.Opponent();
+        const bool closeAhead = opponent != nullptr && std::abs(opponent->x - f.x) < 200.0f &&
+                                (opponent->x - f.x) * static_cast<float>(f.direction) > 0.0f;
+        const int32_t frames = f.sequenceElapsed;
+        if ((frames >= 4 && closeAhead) || frames >= (strong ? 20 : 12))
+            f.NextSequence();
     }
+    if (f.sequenceIndex == 2) {
+        // 3.
+        if (f.frameIndex <= 1)
+            BrakeRun(f);
+        if (f.FrameBegins(2, 2)) {
+            // The held orb's sequence by the card's level, as the skill's own steps give it;
+            // the orb's description ("the held orb [0, 15, 6]") names only level 4's.
+            const int8_t level = f.SkillLevel(kChargeCard);
+            const float sequence = level >= 4 ? 6.0f : level >= 3 ? 5.0f : 4.0f;
+            f.SpawnObject(kChargeOrb, f.AheadX(static_cast<float>(f.FramePointX(kFrameSpawnPoint))),
+                          f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint)), f.direction, 1, 0.0f, 15.0f,
+                          sequence);
+            f.PlayCharacterSE(43);
+            f.vx = -15.0f;
+            if (strong)
+                f.hitResult = 1;
+        }
+    }
+    if (f.sequenceIndex == 3) {
+        // 4.
+        f.vx += 0.75f;
+        if (!strong && f.sequenceElapsed == 8)
+            f.hitResult = 1;
+        if (f.vx > -2.0f)
+            f.NextSequence();
+    }
+    if (f.sequenceIndex == 4)
+        f.vx = std::min(0.0f, f.vx + 0.4f);
 }
 
 }  // namespace

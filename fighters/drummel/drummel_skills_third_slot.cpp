@@ -84,8 +84,7 @@ void UpdateHopBack(Drummel& f) {
     constexpr int16_t kLanding = 2;
     if (f.sequenceIndex <= 1)
         f.AttackButtonHeld(Drummel::kButtonB);
-    if (f.FallIntoLanding(kLanding))
-        return;
+    f.FallIntoLanding(kLanding);
     if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(1)) {

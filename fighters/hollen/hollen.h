@@ -139,8 +139,9 @@ public:
     // stands).
     bool StepGroundSkill();
     // The frame of an air skill: falling outside its landing sequence and landing into it, the
-    // animation; true when it ended (run through, landed, or turned into a fall as the chain
-    // reached the landing sequence without a landing).
+    // animation; true when it ended (run through, or turned into a fall as the chain reached the
+    // landing sequence without a landing). The landing frame runs on into the landing sequence's
+    // first step.
     bool StepAirSkill(int16_t landing);
 
     // ---- hollen_skills_slot0.cpp: the column 500/501, the pillar chain 505/506, the hovering shots
@@ -160,8 +161,9 @@ public:
     // The frame of a card: on the floor unless airborne, her spell picture 0 kept behind her, the
     // animation. True when the card ran through (she stands).
     bool StepSpellCard(bool airborne = false);
-    // An airborne card's fall: gravity, and on landing the floor, no motion, the landing sequence
-    // and her spell picture. True when she landed (the frame is over).
+    // An airborne card's fall: gravity, and on landing the floor, no motion and the landing
+    // sequence. True when she landed; the landing frame runs on (the card's step shows her spell
+    // picture and takes the landing sequence's first step).
     bool FallAndLand(int16_t landing);
     // The declaration at (atX, atY): the opponent held still 40 frames, the sound and effect, the
     // head card used, the weather's answer.

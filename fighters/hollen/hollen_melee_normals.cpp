@@ -224,6 +224,7 @@ void UpdateAirUpA(Hollen& f) {
 }
 
 // 310: lands into its own recovery, which counts as connected so that it cannot hit again.
+// The landing frame runs on: the recovery takes its first step in the frame she lands.
 void UpdateAirDrop(Hollen& f) {
     constexpr int16_t kRecovery = 2;
     if (f.sequenceIndex == kRecovery) {
@@ -238,7 +239,6 @@ void UpdateAirDrop(Hollen& f) {
             f.vy = 0.0f;
             f.ay = 0.0f;
             f.hitResult = 1;
-            return;
         }
     }
     if (f.StepAnimation()) {

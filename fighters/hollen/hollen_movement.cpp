@@ -41,6 +41,7 @@ constexpr GroundDash kEscapeRun = {
 
 // ---- The back dash 201: a hop back that slides out in sequence 3 ----
 
+// The landing frame runs on: the slide takes its first step in the frame she lands.
 void UpdateBackDash(Hollen& f) {
     constexpr int16_t kSlide = 3;
     if (f.sequenceIndex == 0 || f.sequenceIndex == kSlide)
@@ -56,7 +57,6 @@ void UpdateBackDash(Hollen& f) {
             f.ay = 0.0f;
             f.y = f.GetFloorHeight();
             f.SetSequence(kSlide);
-            return;
         }
     }
     if (f.StepAnimation()) {
@@ -229,7 +229,8 @@ void Hollen::UpdateMovementAction() {
             UpdateBackDash(*this);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(-14.0f, 4.0f, 0.5f, kDashDust);
+            // As the back dash, its landing frame runs on into the slide's first step.
+            UpdateEscapeHopBack(-14.0f, 4.0f, 0.5f, kDashDust, true);
             return;
         case kDashStop:
             // Her stop ends the momentum as the speed comes to 0, not only once it would pass it.

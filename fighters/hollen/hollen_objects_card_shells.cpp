@@ -245,9 +245,8 @@ void HollenObject::UpdateShell() {
             if (OwnerHurtEnds(0, 2, 4))
                 return;
             SteerTowardOpponent(0.0f, 1.0f, 100.0f);
-            // Her rules list its states case by case, as they do the blasts', so it runs one state
-            // a frame: grown to full size, it trails and may end from the next frame. The homing
-            // shot of her chance throw has "while … once …" and runs on in the same frame.
+            // The same piece as her chance throw's homing shot, whose rules say it: once it is
+            // grown, it trails, checks its guard and may end in that very frame.
             int16_t& phase = objectCounters[0];
             if (phase == 0) {
                 AddScale(*this, 0.075f);
@@ -256,7 +255,8 @@ void HollenObject::UpdateShell() {
                     hitCounter = 1;
                     phase = 1;
                 }
-            } else {
+            }
+            if (phase != 0) {
                 if (sequenceElapsed % 3 == 0) {
                     const float a = DiceF(360);
                     const float speed = DiceF(5) + 5.0f;

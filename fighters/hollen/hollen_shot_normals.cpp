@@ -230,16 +230,16 @@ bool ChargesShot(Hollen& f, float effectAhead, float effectAbove) {
 }
 
 // An air C normal lands into its recovery `sequence`, on the floor with its motion stopped (and
-// its air moves back when `resetsAirMoves`). True when it landed.
-bool LandsInto(Hollen& f, int16_t sequence, bool resetsAirMoves) {
+// its air moves back when `resetsAirMoves`). Unlike the ring normals' landing, which ends the
+// frame, the landing frame runs on: the recovery takes its first step in the frame she lands.
+void LandsInto(Hollen& f, int16_t sequence, bool resetsAirMoves) {
     if (!f.HasLanded())
-        return false;
+        return;
     f.SetSequence(sequence);
     if (resetsAirMoves)
         f.airActionCount = 0;
     f.y = f.GetFloorHeight();
     f.ClearMotion();
-    return true;
 }
 
 // The frame of an air C normal up to its own events: falling outside its landing sequence and
@@ -251,8 +251,7 @@ bool RunAirC(Hollen& f, int16_t landing, bool resetsAirMoves) {
         f.CheckGroundLost();
     } else {
         f.vy -= f.ay;
-        if (LandsInto(f, landing, resetsAirMoves))
-            return true;
+        LandsInto(f, landing, resetsAirMoves);
     }
     if (f.StepAnimationInto(kActionStand))
         return true;
@@ -308,8 +307,7 @@ void UpdateHop(Hollen& f) {
         f.CheckGroundLost();
     } else {
         f.vy -= f.ay;
-        if (LandsInto(f, kLanding, false))
-            return;
+        LandsInto(f, kLanding, false);
     }
     if (f.StepAnimationInto(kActionStand))
         return;

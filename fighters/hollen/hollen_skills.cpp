@@ -145,7 +145,6 @@ bool Hollen::StepAirSkill(int16_t landing) {
             y = GetFloorHeight();
             ClearMotion();
             SetSequence(landing);
-            return true;
         }
     } else {
         CheckGroundLost();

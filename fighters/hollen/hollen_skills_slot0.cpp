@@ -37,6 +37,7 @@ float ChainSize(int16_t action, int8_t level) {
 }
 
 // 505, 506
+// The landing frame runs on: sequence 3 takes its first step in the frame she lands.
 void UpdatePillarChain(Hollen& h) {
     constexpr int16_t kLanding = 3;
     if (h.sequenceIndex == 1 || h.sequenceIndex == 2) {
@@ -45,7 +46,6 @@ void UpdatePillarChain(Hollen& h) {
             h.y = h.GetFloorHeight();
             h.ClearMotion();
             h.SetSequence(kLanding);
-            return;
         }
     } else {
         h.CheckGroundLost();

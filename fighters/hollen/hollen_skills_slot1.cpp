@@ -25,14 +25,14 @@ void UpdatePieceOfChance(Hollen& h) {
 void UpdateChasers(Hollen& h) {
     const bool air = h.action >= 527;
     if (air) {
-        // The air versions land into sequence 1, which stands on the floor.
+        // The air versions land into sequence 1, which stands on the floor; the landing frame runs
+        // on into that sequence's first step.
         if (h.sequenceIndex == 0) {
             h.vy -= h.ay;
             if (h.HasLanded()) {
                 h.y = h.GetFloorHeight();
                 h.ClearMotion();
                 h.NextSequence();
-                return;
             }
         } else {
             h.CheckGroundLost();

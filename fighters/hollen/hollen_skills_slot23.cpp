@@ -21,13 +21,14 @@ void UpdateHeldDash(Hollen& h) {
     const bool strong = h.action == 541 || h.action == 543;
     if (air) {
         constexpr int16_t kLanding = 4;
+        // The landing frame runs on: sequence 4 brakes and takes its first step in the frame she
+        // lands.
         if (h.sequenceIndex == 2 || h.sequenceIndex == 3) {
             h.vy -= h.ay;
             if (h.HasLanded()) {
                 h.SetSequence(kLanding);
                 h.vy = 0.0f;
                 h.ay = 0.0f;
-                return;
             }
         }
         if (h.sequenceIndex == kLanding)

@@ -102,7 +102,6 @@ bool Hollen::FallAndLand(int16_t landing) {
     y = GetFloorHeight();
     ClearMotion();
     SetSequence(landing);
-    SetSpellBackground(kSpellPicture, kPictureFrames);
     return true;
 }
 

@@ -29,8 +29,8 @@ namespace {
 void UpdateScatterStreamCard(Hollen& h) {
     const bool air = h.action == 658;
     const bool falling = air && h.sequenceIndex == 4;
-    if (falling && h.FallAndLand(5))
-        return;
+    if (falling)
+        h.FallAndLand(5);
     if (h.StepSpellCard(air && h.sequenceIndex != 5))
         return;
     if (h.SequenceBegins(5)) {
@@ -95,8 +95,7 @@ void UpdateLeapCard(Hollen& h) {
     const bool airborne = h.sequenceIndex == 1 || h.sequenceIndex == 2;
     if (airborne) {
         h.vx = std::min(-1.0f, h.vx + 0.75f);
-        if (h.FallAndLand(3))
-            return;
+        h.FallAndLand(3);
     }
     if (h.StepSpellCard(airborne))
         return;
@@ -128,6 +127,7 @@ void UpdateDroppedSpinnerCard(Hollen& h) {
 }
 
 // 613
+// The landing frame runs on: sequence 2 takes its first step in the frame she lands.
 void UpdateHungSpinnerCard(Hollen& h) {
     if (h.sequenceIndex != 2) {
         h.vy -= h.ay;
@@ -135,7 +135,6 @@ void UpdateHungSpinnerCard(Hollen& h) {
             h.y = h.GetFloorHeight();
             h.ClearMotion();
             h.SetSequence(2);
-            return;
         }
     } else {
         h.CheckGroundLost();

@@ -50,8 +50,8 @@ void UpdateStreamShotCard(Hollen& h) {
 void UpdateGatheringStarCard(Hollen& h) {
     const bool air = h.action == 651;
     const bool falling = air && h.sequenceIndex != 6;
-    if (falling && h.FallAndLand(6))
-        return;
+    if (falling)
+        h.FallAndLand(6);
     if (h.StepSpellCard(falling))
         return;
     if (air && h.SequenceBegins(6)) {

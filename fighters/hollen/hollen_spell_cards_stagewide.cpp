@@ -40,7 +40,6 @@ void UpdateDropCard(Hollen& h) {
         h.ShakeCamera(10.0f);
         h.SpawnObject(HollenObject::kLandingRing, h.x, h.y, h.direction, kFront, 0.0f, 40.0f, 2.0f);
         h.SpawnObject(HollenObject::kLandingRing, h.x, h.y, h.direction, kFront, 4.0f, 40.0f, 2.0f);
-        return;
     }
     if (h.StepSpellCard(airborne))
         return;

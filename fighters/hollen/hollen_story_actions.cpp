@@ -56,6 +56,7 @@ void UpdateCardPush(Hollen& f) {
 
 // ---- 780 ----
 
+// Each landing frame runs on: the landing sequence takes its first step in the frame she lands.
 void UpdateScenarioLeaps(Hollen& f) {
     const int16_t s = f.sequenceIndex;
     if (s >= 1 && s <= 3) {
@@ -63,7 +64,6 @@ void UpdateScenarioLeaps(Hollen& f) {
         if (f.HasLanded()) {
             Lands(f);
             f.SetSequence(4);
-            return;
         }
     } else if (s == 5) {
         f.vx = 5.0f;
@@ -74,7 +74,6 @@ void UpdateScenarioLeaps(Hollen& f) {
             f.x = 480.0f;
             f.y = f.GetFloorHeight();
             f.SetSequence(10);
-            return;
         }
     }
     if (f.StepAnimation() || f.SequenceBegins(5) || f.SequenceBegins(11)) {

@@ -108,8 +108,8 @@ void Leap(Hollen& f) {
 }
 
 // The air attacks' motion: on the floor in 0 and 9, a slowing rise in 1..6, falling in 7 and 8
-// and landing into 9. True when she landed (the frame is over).
-bool AirMotion(Hollen& f) {
+// and landing into 9; the landing frame runs on into the step of sequence 9.
+void AirMotion(Hollen& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 0 || s == 9) {
         f.CheckGroundLost();
@@ -122,10 +122,8 @@ bool AirMotion(Hollen& f) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(9);
-            return true;
         }
     }
-    return false;
 }
 
 // ---- 707, 708 ----
@@ -144,11 +142,14 @@ void UpdateStoryDash(Hollen& f) {
         f.RaiseDashDustEvery5(kDashDust, false);
         if (f.sequenceElapsed > 30)
             f.NextSequence();
-    } else if (f.sequenceIndex == 2) {
-        f.SlowBy(0.5f);
     }
+    // Run on from sequence 1, it already brakes in the frame it enters sequence 2, as her dash
+    // skills do.
+    if (f.sequenceIndex == 2)
+        f.SlowBy(0.5f);
 }
 
+// The landing frame runs on: the slide takes its first step in the frame she lands.
 void UpdateStoryBackDash(Hollen& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 0 || s == 2)
@@ -162,7 +163,6 @@ void UpdateStoryBackDash(Hollen& f) {
             f.vy = 0.0f;
             f.y = f.GetFloorHeight();
             f.SetSequence(2);
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStoryIdle))
@@ -213,8 +213,7 @@ void UpdateGroundAttack(Hollen& f) {
 
 void UpdateAirAttack(Hollen& f) {
     const bool rain = f.action == kAirRain;
-    if (AirMotion(f))
-        return;
+    AirMotion(f);
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1)) {

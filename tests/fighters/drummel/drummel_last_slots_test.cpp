@@ -211,6 +211,25 @@ TEST_F(DrummelLastSlots, TheSpreadShotFiresShotsOrBeamsAfterItsHold) {
     EXPECT_EQ(Objects(822, 9).size(), 1u);
 }
 
+// A held orb tests each of his states on its own: in the frame it finds him out of the move it
+// still lets go when he shows a sequence 2, frame 3; out of the move on any other frame it fades
+// unfired.
+TEST_F(DrummelLastSlots, AHeldOrbLetsGoOnHisThirdFrameOfSequence2EvenOutOfTheMove) {
+    for (const bool onTheFrame : {true, false}) {
+        SCOPED_TRACE(onTheFrame ? "on his sequence 2, frame 3" : "on another frame");
+        Drummel& d = Begin(550, 10, 1);
+        ASSERT_TRUE(StepUntilSequence(1));
+        ASSERT_FALSE(Objects(822, 1).empty());
+        DrummelObject& orb = *Objects(822, 1).front();
+        d.SetActionSequence(540, 2);
+        d.SetFrame(onTheFrame ? 3 : 2);
+        orb.Update();
+        EXPECT_EQ(orb.alive == 0, onTheFrame) << "let go";
+        EXPECT_EQ(Objects(822, 2).size() + Objects(822, 6).size(), onTheFrame ? 1u : 0u) << "its shot or beam";
+        EXPECT_EQ(Objects(822, 5).size(), onTheFrame ? 7u : 0u) << "sparks";
+    }
+}
+
 // The flight rises forward (560), rises backward (561), dives forward (562) or dives backward (563),
 // and curves toward level flight.
 TEST_F(DrummelLastSlots, TheSwoopingFlightTakesItsDirectionAndLevelsOut) {

@@ -287,6 +287,8 @@ TEST_F(DrummelSkillsInAMatch, TheGrabHoldsSqueezesAndThrowsAndABrokenGrabFreesTh
         for (int i = 0; i < 40 && d.holdingOpponent == 0 && d.action == 510; ++i)
             harness->Tick();
         ASSERT_EQ(d.holdingOpponent, 1) << "the grab caught the opponent";
+        EXPECT_EQ(d.sequenceIndex, 1);
+        EXPECT_EQ(d.sequenceElapsed, 1) << "the hold steps in the frame it catches";
         EXPECT_TRUE(held.IsInHurtAction());
         EXPECT_EQ(held.clampToStage, 0);
         const int16_t lifeAtCatch = held.life;
@@ -309,9 +311,9 @@ TEST_F(DrummelSkillsInAMatch, TheGrabHoldsSqueezesAndThrowsAndABrokenGrabFreesTh
                 ++squeezes;
             life = held.life;
         }
-        // Every fifth frame of the squeeze from 5 to 60: the code sets the sequence, so its frame 0 is
-        // never stepped into.
-        EXPECT_EQ(squeezes, 12);
+        // Every fifth frame of the squeeze from 0 to 60: the hold's last frame runs on into the
+        // squeeze's frame 0.
+        EXPECT_EQ(squeezes, 13);
         EXPECT_EQ(d.holdingOpponent, 0);
         EXPECT_LT(held.life, lifeAtCatch);
         EXPECT_EQ(held.clampToStage, 1);

@@ -186,6 +186,28 @@ TEST_F(DrummelStoryObjects, TheFormationStandsByTheDifficultyAndFallsWithItsLead
     EXPECT_TRUE(Objects(930, 5).empty()) << "the core went with its lead";
 }
 
+// The lead orb and its satellites grow from 0.1 by 0.05 a frame and are grown once their scale
+// passes 1.0: the float sum lies just above 1.0 on their 18th frame, where the lead moves on to its
+// sequence 1 and a satellite starts circling, both armed with their hit.
+TEST_F(DrummelStoryObjects, TheFormationsOrbsAreGrownOnTheir18thFrame) {
+    Drummel& d = Start();
+    dummy->x = 1200.0f;
+    d.SpawnObject(930, 640.0f, 300.0f, -1, DrummelObject::kLayerBehind, 10.0f, 0.0f, 0.0f, 1.5f);
+    DrummelObject* lead = Objects(930, 0).front();
+    DrummelObject* satellite = Objects(930, 2).front();
+    for (int frame = 1; frame <= 17; ++frame)
+        harness.Step();
+    EXPECT_LT(lead->scaleX, 1.0f);
+    EXPECT_EQ(lead->sequenceIndex, 0);
+    EXPECT_EQ(satellite->objectCounters[0], 0);
+    harness.Step();
+    EXPECT_EQ(lead->sequenceIndex, 1) << "the lead grown on its 18th frame";
+    EXPECT_EQ(lead->hitCounter, 1);
+    EXPECT_FLOAT_EQ(lead->scaleX, 1.0f);
+    EXPECT_EQ(satellite->objectCounters[0], 1) << "a satellite grown on its 18th frame";
+    EXPECT_EQ(satellite->hitCounter, 1);
+}
+
 using DrummelStoryStage = StoryStageRun;
 
 TEST_F(DrummelStoryStage, AStageAgainstTheStoryDrummelRunsToItsEnd) {

@@ -304,14 +304,13 @@ TEST_F(HollenSkillObjects, TheColumnRidesOnlyADriftFasterThan3) {
 
 // The homing shots of her chance throw (815 in sequence 14) and of her shells of card 603 (853 in
 // sequence 14) grow from 0.1 by 0.075 a frame and are armed in the frame they have grown past 1.0
-// (their 13th, one of their every third frames). The chance throw's shot already trails in that
-// frame; the shell's shot, whose states take one frame each, trails from its next third frame.
+// (their 13th, one of their every third frames), and both already trail in that frame.
 TEST_F(HollenSkillObjects, TheHomingShotTrailsFromTheFrameItIsGrown) {
     struct Case {
         int16_t action;
         size_t trailsInThatFrame;
     };
-    for (const Case c : {Case{HollenObject::kChancePiece, 1}, Case{HollenObject::kShell, 0}}) {
+    for (const Case c : {Case{HollenObject::kChancePiece, 1}, Case{HollenObject::kShell, 1}}) {
         SCOPED_TRACE(c.action);
         Hollen& h = Start();
         dummy->x = 1200.0f;

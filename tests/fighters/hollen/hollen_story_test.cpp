@@ -168,6 +168,21 @@ TEST_F(HollenScenes, TheWalksInStopAtTheirMarks) {
     }
 }
 
+// The story dash runs at 15, braked to 12, for 31 frames of its sequence 1, and brakes by 0.5 a
+// frame from the frame it runs on into its sequence 2.
+TEST_F(HollenScenes, TheStoryDashBrakesFromTheFrameItEntersItsSequence2) {
+    Hollen& h = Start();
+    dummy->x = 1200.0f;
+    h.SetAction(707);
+    for (int i = 0; i < 120 && h.action == 707 && h.sequenceIndex < 2; ++i)
+        harness.Step();
+    ASSERT_EQ(h.action, 707);
+    ASSERT_EQ(h.sequenceIndex, 2);
+    EXPECT_FLOAT_EQ(h.vx, 11.5f);
+    harness.Step();
+    EXPECT_FLOAT_EQ(h.vx, 11.0f);
+}
+
 // System card 0 bursts at frame 5; system card 1 pushes her forward at 15 from frame 4.
 TEST_F(HollenScenes, HerSystemCardActions) {
     Hollen& h = Start();

@@ -6,6 +6,10 @@
 //
 // Fields: actionFlags[0] the held button of the holdable attacks; actionCounters[0] the sound
 // count of 307 and 408.
+//
+// A landing ends its frame (the landing 10 of the air attacks, the dive's sequence 2 with its
+// shards, the drop's sequence 2): the rows say where a landing leads, as her jumps and dashes do,
+// where those say the frame stops; the landing takes its first animation step on the next frame.
 #include <algorithm>
 
 #include "engine/util/random.h"

@@ -6,6 +6,9 @@
 //
 // Fields: actionFlags[0] the held B; aimAngle the shot's aim; actionCounters[0] 1 once a ground
 // shot was fired.
+//
+// A landing ends its frame (the air shots' sequence 2, the air volleys' sequences 4 and 1), as in
+// her melee normals: the landing sequence takes its first animation step on the next frame.
 #include <algorithm>
 
 #include "engine/util/math.h"

@@ -63,6 +63,8 @@ void Morwick::SkillFlash(float atX, float atY) {
     SpawnEffect(kSkillFlash, atX, atY, -direction, -1);
 }
 
+// A landing ends its frame, as in her normals: the landing sequence 1 takes its first animation
+// step on the next frame.
 bool Morwick::RunAirSkillWithLanding() {
     if (sequenceIndex != 1) {
         vy -= ay;

@@ -116,7 +116,8 @@ void UpdateBoomerangThrow(Morwick& f) {
         ThrowBoomerang(f);
 }
 
-// 514: she slides back from the catch, on the ground (0) or falling (1).
+// 514: she slides back from the catch, on the ground (0) or falling (1); landing ends the frame,
+// as in her normals.
 void UpdateCatch(Morwick& f) {
     if (f.sequenceIndex == 0) {
         if (f.CheckGroundLost())

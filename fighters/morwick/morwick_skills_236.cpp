@@ -6,6 +6,9 @@
 // multi-hit parts, with a spark burst).
 //
 // Fields: actionFlags[0] the held button.
+//
+// A landing of the air forms ends its frame (542, 543 into sequence 5; 547, 548 into sequence 4), as
+// in her normals: the landing sequence takes its first animation step on the next frame.
 #include "fighters/morwick/morwick.h"
 #include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"

@@ -406,6 +406,34 @@ TEST_F(HestraStory, AnOpponentCaughtByAGroundAttackGetsFreeWhenItIsOver) {
     }
 }
 
+// The ground runner's slash lines are clipped by a mask made where each line is drawn: scale 10 by
+// 10, at the line's own place, facing her way (here to the left).
+TEST_F(HestraStory, TheGroundRunnersSlashLinesCarryTheirMaskWhereTheyAreDrawn) {
+    Prepare(-1);
+    hestra->objects->ReleaseAll();
+    hestra->x = 900.0f;
+    dummy->x = 300.0f;
+    hestra->direction = -1;
+    hestra->SetAction(730);
+    std::set<ManagedHandle> seen;
+    int lines = 0;
+    for (int frame = 0; frame < 200 && lines < 3; ++frame) {
+        harness.Step();
+        for (HestraObject* line : Objects(*hestra, 902, 2)) {
+            if (!seen.insert(line->handle).second)
+                continue;
+            ++lines;
+            ASSERT_NE(line->maskSprite, nullptr);
+            EXPECT_FLOAT_EQ(line->maskSprite->x, line->x);
+            EXPECT_FLOAT_EQ(line->maskSprite->y, line->y);
+            EXPECT_FLOAT_EQ(line->maskSprite->scaleX, 10.0f);
+            EXPECT_FLOAT_EQ(line->maskSprite->scaleY, 10.0f);
+            EXPECT_EQ(line->maskSprite->direction, -1);
+        }
+    }
+    EXPECT_EQ(lines, 3);
+}
+
 TEST_F(HestraStoryObjects, ADebrisSpinNeverSettlesBelowHalfADegree) {
     Prepare(200);
     hestra->hand.clear();

@@ -659,9 +659,10 @@ void HestraObject::UpdateStoryBarrageShot() {
                     objectCounters[0] = 1;
                     SetScale(*this, 2.0f);
                 }
-            } else if (!BarrageSpent(*this)) {
-                return;
             }
+            // Spent, it stops and fades from that very frame.
+            if (objectCounters[0] == 1 && !BarrageSpent(*this))
+                return;
             if (outside) {
                 End();
                 return;

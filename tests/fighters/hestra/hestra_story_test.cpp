@@ -344,6 +344,27 @@ TEST_F(HestraStoryObjects, TheHomingEmitterDropsItsFlowersByDifficulty) {
     }
 }
 
+// A barrage ring bullet that has struck is spent in that same frame: its flash, then at twice its
+// size less 5 per cent, stopped where it is, 5 fainter, with no hit left.
+TEST_F(HestraStoryObjects, ABarrageBulletThatStruckStopsAndFadesInThatFrame) {
+    Prepare(200);
+    hestra->hand.clear();
+    hestra->objects->ReleaseAll();
+    hestra->companionSpawned = 1;
+    HestraObject* bullet = Spawn(930, 600.0f, 300.0f, 0.0f, 6.0f, 3.0f);
+    harness.Step();
+    const float x = bullet->x;
+    ASSERT_EQ(bullet->colour >> 24, 255u);
+    bullet->hitCounter = 0;  // it struck
+    harness.Step();
+    ASSERT_EQ(bullet->objectCounters[0], 1) << "spent";
+    EXPECT_EQ(Objects(*hestra, 930, 4).size(), 1u) << "its flash";
+    EXPECT_FLOAT_EQ(bullet->scaleX, 1.9f);
+    EXPECT_EQ(bullet->colour >> 24, 250u);
+    EXPECT_EQ(bullet->x, x) << "stopped";
+    EXPECT_EQ(bullet->vx, 0.0f);
+}
+
 TEST_F(HestraStoryObjects, ABarrageBulletBurstsOnTheMarkedLineAboveTheLowestDifficulty) {
     struct Case {
         int32_t difficulty;

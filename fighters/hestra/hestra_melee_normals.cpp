@@ -37,7 +37,9 @@ bool StepInto(Hestra& f, int16_t after, bool endsAtOne = false) {
     return false;
 }
 
-// An air normal's fall: gravity, and on the floor into the landing 10. True when it landed.
+// An air normal's fall: gravity, and on the floor into the landing 10. True when it landed, and
+// the landing ends the frame: what the normal's row has after its landing (its decays, its end
+// rule, its frame events) is the normal's own and does not run on in the landing 10.
 bool AirFall(Hestra& f) {
     f.vy -= f.ay;
     if (!f.HasLanded())

@@ -7,6 +7,9 @@
 // A slowing "from frame n on" runs before the frame's step (her rules list it ahead of the frame's
 // events), so it first bites on the frame after the step entered frame n.
 //
+// A landing ends its frame (the landing 10 of 307, 308, 309 and 409, the sequence 2 of 418), as the
+// landings of her 306, 309 and 412 say they do: the landing steps first on the next frame.
+//
 // Fields: actionFlags[0] the held button of the holdable attacks; actionCounters[0] the re-arm
 // count of the multi-hit attacks; actionValues[0] the rising speed of 309.
 #include <algorithm>

@@ -153,7 +153,8 @@ void Fire(Clovan& f, bool held) {
 }
 
 // The air shots fall (the B ones all along, the C ones until the landing) and land into sequence 2,
-// their landing; the ground ones stay on the floor. True when the frame ended.
+// their landing; the ground ones stay on the floor. True when the frame ended: a landing ends its
+// frame, as the landings of her 306, 309 and 412 say they do.
 bool FallOrKeepFloor(Clovan& f, const HoldableShot& shot) {
     if (!shot.air) {
         f.CheckGroundLost();

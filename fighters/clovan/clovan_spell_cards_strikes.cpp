@@ -27,7 +27,8 @@ struct ThrownCard {
 constexpr ThrownCard kBallThrow{kCardBall, 25.0f, 0.0f, 50};
 constexpr ThrownCard kStarThrow{kStar, 3.0f, 4.0f, 51};
 
-// 600 / 650 and 611 / 661: the throw at frame 6, from 140 up on the ground and 145 in the air.
+// 600 / 650 and 611 / 661: the throw at frame 6, from 140 up on the ground and 145 in the air. The
+// air forms' landing ends the frame, as her guard card's does.
 void UpdateThrownCard(Clovan& f, const ThrownCard& thrown) {
     const bool air = f.action == 650 || f.action == 661;
     if (air && f.sequenceIndex != 1) {

@@ -7,6 +7,10 @@
 // A slowing "from frame n on" runs before the frame's step (her rules list it ahead of the frame's
 // events), so it first bites on the frame after the step entered frame n.
 //
+// A landing goes on with its frame (the landing 10 of 307, 308, 309 and 409, the sequence 2 of 418):
+// the landing takes its first animation step in the frame it lands. Only 306's landing says the
+// frame ends there.
+//
 // Fields: actionFlags[0] the held button of the holdable attacks; actionCounters[0] the re-arm
 // count of the multi-hit attacks; actionValues[0] the rising speed of 309.
 #include <algorithm>
@@ -198,7 +202,7 @@ void UpdateChainFinisher(Clovan& f) {
         f.vx = 0.0f;
 }
 
-// 306: it lands with its x speed kept.
+// 306: it lands with its x speed kept, and the frame ends with that landing.
 void UpdateAirA(Clovan& f) {
     f.vy -= f.ay;
     if (f.HasLanded()) {
@@ -219,7 +223,8 @@ void UpdateAirA(Clovan& f) {
 // 307, 308: the forward one pushes up and ahead at its frame 2.
 void UpdateAirLunge(Clovan& f) {
     f.AttackButtonHeld(kButtonA);
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall) || EndsOnNaturalEntry(f, 1, kActionFall))
+    FallOrLand(f);
+    if (f.StepAnimationInto(kActionFall) || EndsOnNaturalEntry(f, 1, kActionFall))
         return;
     const bool forward = f.action == 307;
     if (forward && f.FrameBegins(0, 2)) {
@@ -237,8 +242,7 @@ void UpdateAirLunge(Clovan& f) {
 
 // 309: the rising strike of sequence 1, armed again every 4 frames after a contact.
 void UpdateAirRise(Clovan& f) {
-    if (FallOrLand(f))
-        return;
+    FallOrLand(f);
     if (f.sequenceIndex == 1) {
         float& speed = f.actionValues[0];
         f.vx = speed * 0.3f;
@@ -293,8 +297,7 @@ void UpdateAirRush(Clovan& f) {
 // 408, 409: the dash strike on the floor and in the air.
 void UpdateDashStrike(Clovan& f) {
     if (f.action == 409) {
-        if (FallOrLand(f))
-            return;
+        FallOrLand(f);
         f.StepAnimationInto(kActionFall);
         return;
     }
@@ -324,7 +327,6 @@ void UpdateDashLeap(Clovan& f) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(2);
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))

@@ -153,11 +153,12 @@ void Fire(Clovan& f, bool held) {
 }
 
 // The air shots fall (the B ones all along, the C ones until the landing) and land into sequence 2,
-// their landing; the ground ones stay on the floor. True when the frame ended.
-bool FallOrKeepFloor(Clovan& f, const HoldableShot& shot) {
+// their landing; the ground ones stay on the floor. A landing goes on with its frame: the landing
+// sequence takes its first animation step in the frame it lands.
+void FallOrKeepFloor(Clovan& f, const HoldableShot& shot) {
     if (!shot.air) {
         f.CheckGroundLost();
-        return false;
+        return;
     }
     if (f.sequenceIndex == 2)
         f.CheckGroundLost();
@@ -168,15 +169,12 @@ bool FallOrKeepFloor(Clovan& f, const HoldableShot& shot) {
         f.SetSequence(2);
         f.y = f.GetFloorHeight();
         f.ClearMotion();
-        return true;
     }
-    return false;
 }
 
 void UpdateHoldableShot(Clovan& f, const HoldableShot& shot) {
     f.AttackButtonHeld(shot.button);
-    if (FallOrKeepFloor(f, shot))
-        return;
+    FallOrKeepFloor(f, shot);
     if (f.StepAnimation()) {
         f.SetAction(shot.end);
         return;

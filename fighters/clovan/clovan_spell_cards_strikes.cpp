@@ -27,7 +27,9 @@ struct ThrownCard {
 constexpr ThrownCard kBallThrow{kCardBall, 25.0f, 0.0f, 50};
 constexpr ThrownCard kStarThrow{kStar, 3.0f, 4.0f, 51};
 
-// 600 / 650 and 611 / 661: the throw at frame 6, from 140 up on the ground and 145 in the air.
+// 600 / 650 and 611 / 661: the throw at frame 6, from 140 up on the ground and 145 in the air. The
+// air forms' landing goes on with the frame: the landing sequence 1 takes its first animation step
+// there (only her guard card's landing ends the frame).
 void UpdateThrownCard(Clovan& f, const ThrownCard& thrown) {
     const bool air = f.action == 650 || f.action == 661;
     if (air && f.sequenceIndex != 1) {
@@ -36,7 +38,6 @@ void UpdateThrownCard(Clovan& f, const ThrownCard& thrown) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(1);
-            return;
         }
     } else {
         f.CheckGroundLost();

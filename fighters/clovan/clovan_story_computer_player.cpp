@@ -122,7 +122,8 @@ void RoutineChase(Clovan& f) {
         f.SetAction(730);
 }
 
-// Cards 12..15: down to the middle (740, which declares), then the bullet phase.
+// Cards 12..15: down to the middle (740, which declares), then the bullet phase, which counts its
+// frames from the frame after the one that started the entrance (one phase a frame).
 void RoutineBullets(Clovan& f) {
     int16_t& phase = f.fighterCounters[kPhase];
     if (phase == 0) {

@@ -37,13 +37,13 @@ bool StepInto(Hestra& f, int16_t after, bool endsAtOne = false) {
     return false;
 }
 
-// An air normal's fall: gravity, and on the floor into the landing 10. True when it landed.
-bool AirFall(Hestra& f) {
+// An air normal's fall: gravity, and on the floor into the landing 10. The frame goes on: the
+// step that follows is the landing's first (only the drop's landing out of its dive, and the high
+// jumps', stop there).
+void AirFall(Hestra& f) {
     f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.LandTo10();
-    return true;
+    if (f.HasLanded())
+        f.LandTo10();
 }
 
 void SpawnThrustEffect(Hestra& f, float sequence) {
@@ -165,8 +165,7 @@ void UpdateDashStrike(Hestra& f) {
 
 // 306.
 void UpdateAirStrike(Hestra& f) {
-    if (AirFall(f))
-        return;
+    AirFall(f);
     if (StepInto(f, kActionFall))
         return;
     if (f.FrameBegins(3))
@@ -217,8 +216,7 @@ void UpdateDive(Hestra& f) {
 // 308: a drop straight down; a connected drop lands a frame further on.
 void UpdateDrop(Hestra& f) {
     if (f.sequenceIndex == 0) {
-        if (AirFall(f))
-            return;
+        AirFall(f);
     } else if (f.sequenceIndex == 1 && f.HasLanded()) {
         f.SetSequence(2);
         if (f.hitResult != 0)
@@ -238,8 +236,7 @@ void UpdateDrop(Hestra& f) {
 
 // 309: a rising strike.
 void UpdateRisingStrike(Hestra& f) {
-    if (AirFall(f))
-        return;
+    AirFall(f);
     if (StepInto(f, kActionFall))
         return;
     if (f.FrameBegins(3)) {

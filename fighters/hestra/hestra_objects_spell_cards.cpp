@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/hestra/hestra_ids.h"
 #include "fighters/hestra/hestra_object.h"
@@ -229,7 +230,7 @@ void HestraObject::StartSlash() {
             objectValues[0] = 0.2f;
             scaleX = DiceF(15) * 0.1f + 0.5f;
             scaleY = DiceF(5) * 0.1f + 0.1f;
-            CreateMaskSprite(kClipMask);
+            PlaceMaskSprite(*this, kClipMask, x, y, 10.0f, 10.0f);
             return;
         case 4:
             hitCounter = 1;
@@ -282,7 +283,7 @@ void HestraObject::UpdateSlash() {
                 End();
                 return;
             }
-            if (sequenceElapsed >= TruncToInt(P(1))) {
+            if (static_cast<float>(sequenceElapsed) >= P(1)) {
                 Create(856, x, y, kLayerFront, 0.0f, 0.0f, 4.0f);
                 const float dy = DiceF(400);
                 const float dx = 100.0f - DiceF(200);
@@ -490,12 +491,15 @@ void HestraObject::UpdateBlade() {
             Drift(*this);
             break;
         case 6:
+            // Let go as her card reaches its sequence 4, the flash opens and fades from that very
+            // frame.
             if (objectCounters[0] == 0) {
                 SetScale(*this, scaleX + P(1));
                 P(1) = std::max(P(1) - 0.05f, 0.0f);
                 if (fighter->sequenceIndex == 4)
                     objectCounters[0] = 1;
-            } else {
+            }
+            if (objectCounters[0] == 1) {
                 scaleX += 0.1f;
                 scaleY += 0.1f;
                 if (!AlphaFade(10))

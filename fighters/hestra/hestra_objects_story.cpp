@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "engine/util/math.h"
+#include "fighter/mask_and_follower.h"
 #include "fighter/shared_object_conventions.h"
 #include "fighters/hestra/hestra_ids.h"
 #include "fighters/hestra/hestra_object.h"
@@ -268,7 +269,7 @@ void HestraObject::Bloom() {
         Create(kFlower, x + dir * CosDeg(-a) * 100.0f, y + SinDeg(-a) * 100.0f, kLayerFront, a + 90.0f, 0.5f, 2.0f);
         ++objectCounters[0];
     }
-    if (sequenceElapsed < TruncToInt(P(1)))
+    if (static_cast<float>(sequenceElapsed) < P(1))
         return;
     const bool barrage = sequenceIndex == 8;
     Create(kFlower, x, y, kLayerFront, 0.0f, 0.0f, 0.0f);
@@ -374,7 +375,7 @@ void HestraObject::StartRunner() {
             objectValues[0] = 0.2f;
             scaleX = DiceF(15) * 0.1f + 0.5f;
             scaleY = DiceF(5) * 0.1f + 0.1f;
-            CreateMaskSprite(kMask);
+            PlaceMaskSprite(*this, kMask, x, y, 10.0f, 10.0f);
             return;
         case 4:
         case 6:
@@ -481,7 +482,7 @@ void HestraObject::UpdateRunner() {
                     const float ahead = DiceF(150) + 25.0f;
                     Create(kRunner, x + dir * ahead, y + 50.0f, kLayerFront, angle, speed, 10.0f);
                 }
-                if (sequenceElapsed >= TruncToInt(P(1)) || OwnerDown(*this)) {
+                if (static_cast<float>(sequenceElapsed) >= P(1) || OwnerDown(*this)) {
                     hitCounter = 0;
                     NextSequence();
                     return;
@@ -658,9 +659,10 @@ void HestraObject::UpdateStoryBarrageShot() {
                     objectCounters[0] = 1;
                     SetScale(*this, 2.0f);
                 }
-            } else if (!BarrageSpent(*this)) {
-                return;
             }
+            // Spent, it stops and fades from that very frame.
+            if (objectCounters[0] == 1 && !BarrageSpent(*this))
+                return;
             if (outside) {
                 End();
                 return;

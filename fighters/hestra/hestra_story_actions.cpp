@@ -196,6 +196,8 @@ void UpdateFlight(Hestra& f) {
     }
     if (f.sequenceIndex == 0 && f.frameIndex == 7)
         f.StretchOut();
+    // Each sequence's row is one state of a frame: the frame that moves on into sequence 2 still
+    // flies by sequence 1's speeds, and she is held at the middle from the next frame.
     if (f.sequenceIndex == 1) {
         if (f.SequenceBegins(1))
             f.ResetRenderState();

@@ -6,6 +6,10 @@
 //
 // Fields: actionFlags[0] the held button of the holdable attacks; actionCounters[0] the sound
 // count of 307 and 408.
+//
+// A landing goes on with its frame (the landing 10 of the air attacks, the dive's sequence 2 with
+// its shards, the drop's sequence 2): the landing takes its first animation step in the frame it
+// lands, where her jumps and dashes stop on landing.
 #include <algorithm>
 
 #include "engine/util/random.h"
@@ -224,7 +228,8 @@ void UpdateDashSlide(Morwick& f) {
 
 // 306, 309, 409: an air strike (309 rises at its frame 2).
 void UpdateAirStrike(Morwick& f) {
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    FallOrLand(f);
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.action == 306 && f.FrameBegins(0, 2))
         f.PlaySE(kSoundSwing);
@@ -238,7 +243,8 @@ void UpdateAirStrike(Morwick& f) {
 // 307: three sparks circle her as she lunges forward and up.
 void UpdateAirLunge(Morwick& f) {
     f.AttackButtonHeld(kButtonA);
-    if (FallOrLand(f) || f.StepAnimationInto(kActionFall))
+    FallOrLand(f);
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
@@ -281,7 +287,6 @@ void UpdateDive(Morwick& f) {
             f.SpawnObject(kSpark, f.x, f.y, f.direction, layer, static_cast<float>(angle), 20.0f, 1.0f);
         }
         f.PlayCharacterSE(2);
-        return;
     }
     if (f.StepAnimationInto(kActionFall))
         return;
@@ -299,7 +304,6 @@ void UpdateAirDrop(Morwick& f) {
             f.vy = 0.0f;
             f.y = f.GetFloorHeight();
             f.SetSequence(2);
-            return;
         }
     }
     if (f.sequenceIndex == 2)
@@ -314,8 +318,7 @@ void UpdateAirDrop(Morwick& f) {
 
 // 409: the air dash attack.
 void UpdateAirDashAttack(Morwick& f) {
-    if (FallOrLand(f))
-        return;
+    FallOrLand(f);
     f.StepAnimationInto(kActionFall);
 }
 

@@ -395,7 +395,7 @@ void MorwickObject::UpdateBurstBody() {
         return Fade(15, false);
     };
     // A timed part in its life: true when its owner was hurt and it ended; its life or hits run
-    // out, it fades from then on.
+    // out, it fades from that very frame on.
     const auto endsInItsLife = [this, &stage] {
         if (ShatterIfOwnerHurt(0, 2, 5)) {
             shared_objects::End(*this);
@@ -447,9 +447,9 @@ void MorwickObject::UpdateBurstBody() {
                 if (endsInItsLife())
                     return;
                 BurstSpark();
-            } else if (!fadeAway()) {
-                return;
             }
+            if (stage == 1 && !fadeAway())
+                return;
             SetVelocityByAngle(P(0), P(1));
             break;
         case 12:
@@ -466,9 +466,9 @@ void MorwickObject::UpdateBurstBody() {
                 }
                 RearmAfterContact(6);
                 BurstSpark();
-            } else if (!fadeAway()) {
-                return;
             }
+            if (stage == 1 && !fadeAway())
+                return;
             SetVelocityByAngle(P(0), P(1));
             break;
         default:

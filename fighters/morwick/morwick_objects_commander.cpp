@@ -273,6 +273,8 @@ bool MorwickObject::RunCrossBeam() {
         CheckGuardedCount(0);
         return false;
     }
+    // Closing, it goes once its green is below 10; its green and alpha fall together from 255,
+    // so the fade's own test on the alpha never ends it first.
     const int32_t green = static_cast<int32_t>((colour >> 8) & 0xFFu);
     if (green < 10) {
         shared_objects::End(*this);
@@ -302,11 +304,11 @@ void MorwickObject::UpdateCommander() {
             int16_t& shown = objectCounters[0];
             // 255 (fully shown) once above 245, read before this frame's gain of 10, as her orbiting
             // stones have it: at 250 it shows 250 for a frame.
-            if (shown == 0) {
+            // Fully shown, it closes in the same frame once near enough.
+            if (shown == 0)
                 shown = FadeIn(10) ? 1 : 0;
-            } else if (P(1) <= 75.0f) {
+            if (shown == 1 && P(1) <= 75.0f)
                 Fade(15, false, Tint::kToRed);
-            }
             break;
         }
         case 2:

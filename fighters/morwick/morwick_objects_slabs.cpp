@@ -31,10 +31,11 @@ constexpr int16_t kSlabMask = 989;
 constexpr int16_t kPillarDust = MorwickObject::kPillar;
 constexpr int32_t kTintFloor = 128;
 
-// Red and green of the colour set to the value (blue and alpha kept).
-void SetRedGreen(MorwickObject& o, int32_t value) {
-    const auto v = static_cast<uint32_t>(std::clamp(value, 0, 255));
-    o.colour = (o.colour & 0xFF0000FFu) | v << 16 | v << 8;
+// Red and green of the colour set to the values (blue and alpha kept).
+void SetRedGreen(MorwickObject& o, int32_t red, int32_t green) {
+    const auto r = static_cast<uint32_t>(std::clamp(red, 0, 255));
+    const auto g = static_cast<uint32_t>(std::clamp(green, 0, 255));
+    o.colour = (o.colour & 0xFF0000FFu) | r << 16 | g << 8;
 }
 
 bool FinalCardOnStoryStage(const Morwick& owner) {
@@ -64,7 +65,7 @@ void MorwickObject::StartSlab() {
     if (sequenceIndex > 7)
         return;
     if (BattleStateInstance.shownWeather == kStoryWeather)
-        SetRedGreen(*this, kTintFloor);
+        SetRedGreen(*this, kTintFloor, kTintFloor);
     const float maskY = action == kKnockOutSlab && Owner() != nullptr ? -Owner()->backgroundLift : 0.0f;
     PlaceMaskSprite(*this, kSlabMask, x, maskY, 1.05f, 1.0f);
     if (action == kKnockOutSlab)
@@ -84,10 +85,10 @@ void MorwickObject::TintSlab() {
     bool darken = BattleStateInstance.shownWeather == kStoryWeather;
     if (action == kKnockOutSlab)
         darken = darken && BattleStateInstance.stageId != kFinalStage;
-    const int32_t red = ByteAt(colour, 16);
-    const int32_t green = ByteAt(colour, 8);
-    const int32_t level = darken ? std::max(kTintFloor, std::max(red, green) - 5) : std::min(255, std::max(red, green) + 5);
-    SetRedGreen(*this, level);
+    const auto tinted = [darken](int32_t channel) {
+        return darken ? std::max(kTintFloor, channel - 5) : std::min(255, channel + 5);
+    };
+    SetRedGreen(*this, tinted(ByteAt(colour, 16)), tinted(ByteAt(colour, 8)));
 }
 
 // The story event ended: the slab falls back to the ground, its column's floor with it.

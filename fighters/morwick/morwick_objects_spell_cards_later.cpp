@@ -196,20 +196,22 @@ bool MorwickObject::RunDrainBeam() {
 bool MorwickObject::RunBeamGlow(int16_t flashSequence, float shrink) {
     int16_t& closing = objectCounters[0];
     const auto* beam = static_cast<const MorwickObject*>(parentObject);
-    if (beam == nullptr)
+    if (beam == nullptr) {
         closing = 1;
-    if (closing == 0) {
+    } else {
+        // It rides on its beam for as long as the beam is there, closing included.
         P(0) = beam->params[0];
         if (beam->objectCounters[0] == 0 && sequenceElapsed % 10 == 0)
             CreateAt(action, x, y, P(0), 0.0f, static_cast<float>(flashSequence));
         x = beam->x;
         y = beam->y;
-        if (beam->objectCounters[0] == 1) {
+        if (beam->objectCounters[0] == 1 && closing == 0) {
             closing = 1;
             return true;
         }
-        return false;
     }
+    if (closing == 0)
+        return false;
     shared_objects::MultiplyScale(*this, shrink);
     Fade(10, false, Tint::kToRed);
     return false;

@@ -370,11 +370,15 @@ bool MorwickObject::RunFallingBoulder() {
     return false;
 }
 
+// The shadow grows and fades from the very frame its boulder lands, as the disc's spent bullet
+// closes on the frame it is spent.
 void MorwickObject::RunBoulderShadow() {
     int16_t& step = objectCounters[0];
     if (step == 0) {
         const auto* boulder = static_cast<const MorwickObject*>(parentObject);
         if (boulder == nullptr) {
+            // A shadow left without its boulder has nothing to follow; it fades out rather than
+            // stay for the rest of the battle, beginning the frame after.
             step = 1;
             return;
         }
@@ -389,7 +393,8 @@ void MorwickObject::RunBoulderShadow() {
         } else {
             shared_objects::SetAlpha(*this, 0);
         }
-        return;
+        if (step == 0)
+            return;
     }
     shared_objects::AddScale(*this, 0.1f);
     Fade(10, false);

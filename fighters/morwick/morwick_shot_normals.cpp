@@ -6,6 +6,9 @@
 //
 // Fields: actionFlags[0] the held B; aimAngle the shot's aim; actionCounters[0] 1 once a ground
 // shot was fired.
+//
+// A landing goes on with its frame (the air shots' sequence 2, the air volleys' sequences 4 and 1),
+// as in her melee normals: the landing sequence takes its first animation step in the frame it lands.
 #include <algorithm>
 
 #include "engine/util/math.h"
@@ -74,24 +77,21 @@ void FireShot(Morwick& f, const AimedShot& shot, bool large) {
 }
 
 // The air forms fall and land into their sequence 2; a sequence 1 or 2 the animation ran into by
-// itself is a fall. True when the frame ended.
-bool AirShotFalls(Morwick& f) {
+// itself is a fall.
+void AirShotFalls(Morwick& f) {
     f.vy -= f.ay;
     if (f.sequenceIndex <= 1 && f.HasLanded()) {
         f.SetSequence(2);
         f.airActionCount = 0;
         f.y = f.GetFloorHeight();
         f.ClearMotion();
-        return true;
     }
-    return false;
 }
 
 void UpdateAimedShot(Morwick& f, const AimedShot& shot) {
     f.AttackButtonHeld(kButtonB);
     if (shot.air) {
-        if (AirShotFalls(f))
-            return;
+        AirShotFalls(f);
     } else {
         f.CheckGroundLost();
     }
@@ -174,7 +174,6 @@ void UpdateAirAnchor(Morwick& f) {
             f.SetSequence(4);
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))
@@ -206,7 +205,6 @@ void UpdateAirRing(Morwick& f) {
         f.airActionCount = 0;
         f.y = f.GetFloorHeight();
         f.ClearMotion();
-        return;
     }
     if (f.StepAnimationInto(kActionStand))
         return;

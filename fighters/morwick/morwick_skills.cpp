@@ -63,6 +63,8 @@ void Morwick::SkillFlash(float atX, float atY) {
     SpawnEffect(kSkillFlash, atX, atY, -direction, -1);
 }
 
+// A landing goes on with its frame, as in her normals: the landing sequence 1 takes its first
+// animation step in the frame it lands.
 bool Morwick::RunAirSkillWithLanding() {
     if (sequenceIndex != 1) {
         vy -= ay;
@@ -70,7 +72,6 @@ bool Morwick::RunAirSkillWithLanding() {
             y = GetFloorHeight();
             ClearMotion();
             NextSequence();
-            return true;
         }
     } else {
         if (CheckGroundLost())

@@ -116,7 +116,8 @@ void UpdateBoomerangThrow(Morwick& f) {
         ThrowBoomerang(f);
 }
 
-// 514: she slides back from the catch, on the ground (0) or falling (1).
+// 514: she slides back from the catch, on the ground (0) or falling (1); a landing goes on into
+// the landing 10's first animation step, as in her normals.
 void UpdateCatch(Morwick& f) {
     if (f.sequenceIndex == 0) {
         if (f.CheckGroundLost())
@@ -129,7 +130,6 @@ void UpdateCatch(Morwick& f) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetAction(kActionStandAlt);
-            return;
         }
     }
     if (f.StepAnimationInto(kActionFall))

@@ -6,6 +6,10 @@
 // multi-hit parts, with a spark burst).
 //
 // Fields: actionFlags[0] the held button.
+//
+// A landing of the air forms goes on with its frame (542, 543 into sequence 5; 547, 548 into
+// sequence 4), as in her normals: the landing sequence takes its first animation step in the frame
+// it lands (her hovering volley 567 and her leap 570..573 stop there; these do not).
 #include "fighters/morwick/morwick.h"
 #include "fighters/morwick/morwick_ids.h"
 #include "fighters/morwick/morwick_object.h"
@@ -25,7 +29,6 @@ void UpdateBeamFan(Morwick& f) {
                 f.SetSequence(5);
                 f.ClearMotion();
                 f.y = f.GetFloorHeight();
-                return;
             }
         } else if (f.CheckGroundLost()) {
             return;
@@ -75,7 +78,6 @@ void UpdateStonePair(Morwick& f) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.NextSequence();
-            return;
         }
     } else if (f.CheckGroundLost()) {
         return;

@@ -164,6 +164,8 @@ void Morwick::UpdateWeatherDrain() {
 void Morwick::UpdateChargeOfBlows() {
     if (CheckGroundLost() || StepAnimationInto(kActionStand))
         return;
+    // Each sequence's row is one state of a frame: the frame that moves on into sequence 2 slows
+    // her by sequence 1's 0.5 only.
     if (sequenceIndex == 1) {
         SlowBy(0.5f);
         if (FrameBegins(1)) {

@@ -79,9 +79,9 @@ constexpr GoldenMatch kGoldenMatches[] = {
     {"morwick", "clovan", 5, 3, 1, {200, 201, 205, 206, 207}},
     {"jossary", "vantor", 17, 3, 3, {200, 201, 205, 206, 207}},
     {"drummel", "clovan", 9, 3, 1, {200, 201, 205, 206, 211}},
-    {"kitterby", "clovan", 16, 3, 2, {200, 201, 205, 206, 208}},
+    {"kitterby", "clovan", 16, 3, 5, {200, 201, 205, 206, 208}},
     {"hollen", "clovan", 7, 3, 1, {205, 206, 207, 200, 201}},
-    {"elbrin", "clovan", 7, 3, 2, {200, 201, 205, 206, 207}},
+    {"elbrin", "clovan", 7, 3, 3, {200, 201, 205, 206, 207}},
     // Gorbul's computer player spends no card outside story control: the golden checks his frame,
     // his movement, his hurt actions and his computer player's draws.
     {"gorbul", "clovan", 5, 3, 1, {200, 201, 205, 206, 207}, false},

@@ -320,5 +320,56 @@ TEST_F(HestraInAMatch, TheCountersFiveBladesCloseInTogetherAndEachStrikesOnce) {
     }
 }
 
+// The slash lines of her card 606, played from the hand, are clipped by a mask made where each
+// line is drawn: scale 10 by 10, at the line's own place, facing her way.
+TEST_F(HestraInAMatch, TheSlashCardsLinesCarryTheirMaskWhereTheyAreDrawn) {
+    Hestra& f = Side(0);
+    Side(1).x = f.x + 200.0f * static_cast<float>(f.direction);
+    test_support::PressCardButton(f, {206});
+    ASSERT_EQ(f.action, 606);
+    int lines = 0;
+    for (int tick = 0; tick < 120 && f.action == 606; ++tick) {
+        harness.Tick();
+        for (HestraObject* line : Objects(f, 856, 2)) {
+            if (line->sequenceElapsed != 0 || line->frameTimer != 0)
+                continue;
+            ++lines;
+            ASSERT_NE(line->maskSprite, nullptr);
+            EXPECT_FLOAT_EQ(line->maskSprite->x, line->x);
+            EXPECT_FLOAT_EQ(line->maskSprite->y, line->y);
+            EXPECT_FLOAT_EQ(line->maskSprite->scaleX, 10.0f);
+            EXPECT_FLOAT_EQ(line->maskSprite->scaleY, 10.0f);
+            EXPECT_EQ(line->maskSprite->direction, f.direction);
+        }
+    }
+    EXPECT_GT(lines, 0);
+}
+
+// The flashes the blades leave where they strike swell while her counter holds its answer, and on
+// the frame the counter reaches its sequence 4 they are let go and already grow and fade (255 less
+// 10) in that frame.
+TEST_F(HestraInAMatch, TheCountersStrikeFlashFadesFromTheFrameItIsLetGo) {
+    Hestra& f = Side(0);
+    Side(1).x = f.x + 80.0f * static_cast<float>(f.direction);
+    test_support::PressCardButton(f, {208});
+    ASSERT_EQ(f.action, 608);
+    harness.Tick();
+    f.hitResult = 3;
+    for (int tick = 0; tick < 400 && Objects(f, 858, 6).empty(); ++tick)
+        harness.Tick();
+    ASSERT_EQ(Objects(f, 858, 6).size(), 5u) << "a flash for each blade";
+    HestraObject& flash = *Objects(f, 858, 6).front();
+    float scale = flash.scaleX;
+    for (int tick = 0; tick < 400 && flash.alive != 0 && flash.objectCounters[0] == 0; ++tick) {
+        scale = flash.scaleX;
+        harness.Tick();
+    }
+    ASSERT_NE(flash.alive, 0);
+    ASSERT_EQ(flash.objectCounters[0], 1) << "let go";
+    EXPECT_EQ(f.sequenceIndex, 4);
+    EXPECT_EQ(flash.colour >> 24, 245u) << "faded in the frame it was let go";
+    EXPECT_GT(flash.scaleX, scale + 0.09f);
+}
+
 }  // namespace
 }  // namespace hestra_test

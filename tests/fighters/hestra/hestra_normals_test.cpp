@@ -272,6 +272,31 @@ TEST_F(HestraNormals, AirMovesThatLandIntoASequenceStepItOnTheLandingFrame) {
     }
 }
 
+// The air A, the drop before its dive and the air up A land into the landing 10 and the frame goes
+// on: the landing 10 has taken its first animation step when the landing frame ends.
+TEST_F(HestraNormals, AirNormalsThatLandIntoTheLandingStepItOnTheLandingFrame) {
+    Hestra& f = *hestra;
+    for (const int16_t action : {306, 308, 309}) {
+        SCOPED_TRACE(action);
+        f.SetAction(kActionStand);
+        f.x = 400.0f;
+        f.y = 30.0f;
+        f.ClearMotion();
+        f.SetAction(action);
+        f.vy = -6.0f;
+        f.ay = 0.0f;
+        int16_t sequenceBefore = f.sequenceIndex;
+        for (int frames = 0; frames < 100 && f.action == action; ++frames) {
+            sequenceBefore = f.sequenceIndex;
+            harness.Step();
+        }
+        ASSERT_EQ(f.action, kActionStandAlt);
+        EXPECT_EQ(sequenceBefore, 0) << "it landed before its dive or rise";
+        EXPECT_FLOAT_EQ(f.y, 0.0f);
+        EXPECT_EQ(f.sequenceElapsed, 1) << "the landing frame stepped the landing 10";
+    }
+}
+
 TEST_F(HestraNormals, TheFlightEndsAtOnceWithoutSpiritEvenWithDHeld) {
     Hestra& f = *hestra;
     f.y = 200.0f;

@@ -344,6 +344,27 @@ TEST_F(HestraStoryObjects, TheHomingEmitterDropsItsFlowersByDifficulty) {
     }
 }
 
+// A barrage ring bullet that has struck is spent in that same frame: its flash, then at twice its
+// size less 5 per cent, stopped where it is, 5 fainter, with no hit left.
+TEST_F(HestraStoryObjects, ABarrageBulletThatStruckStopsAndFadesInThatFrame) {
+    Prepare(200);
+    hestra->hand.clear();
+    hestra->objects->ReleaseAll();
+    hestra->companionSpawned = 1;
+    HestraObject* bullet = Spawn(930, 600.0f, 300.0f, 0.0f, 6.0f, 3.0f);
+    harness.Step();
+    const float x = bullet->x;
+    ASSERT_EQ(bullet->colour >> 24, 255u);
+    bullet->hitCounter = 0;  // it struck
+    harness.Step();
+    ASSERT_EQ(bullet->objectCounters[0], 1) << "spent";
+    EXPECT_EQ(Objects(*hestra, 930, 4).size(), 1u) << "its flash";
+    EXPECT_FLOAT_EQ(bullet->scaleX, 1.9f);
+    EXPECT_EQ(bullet->colour >> 24, 250u);
+    EXPECT_EQ(bullet->x, x) << "stopped";
+    EXPECT_EQ(bullet->vx, 0.0f);
+}
+
 TEST_F(HestraStoryObjects, ABarrageBulletBurstsOnTheMarkedLineAboveTheLowestDifficulty) {
     struct Case {
         int32_t difficulty;
@@ -404,6 +425,34 @@ TEST_F(HestraStory, AnOpponentCaughtByAGroundAttackGetsFreeWhenItIsOver) {
                     Objects(*hestra, 902, 5).empty())
             << "the attack is still out";
     }
+}
+
+// The ground runner's slash lines are clipped by a mask made where each line is drawn: scale 10 by
+// 10, at the line's own place, facing her way (here to the left).
+TEST_F(HestraStory, TheGroundRunnersSlashLinesCarryTheirMaskWhereTheyAreDrawn) {
+    Prepare(-1);
+    hestra->objects->ReleaseAll();
+    hestra->x = 900.0f;
+    dummy->x = 300.0f;
+    hestra->direction = -1;
+    hestra->SetAction(730);
+    std::set<ManagedHandle> seen;
+    int lines = 0;
+    for (int frame = 0; frame < 200 && lines < 3; ++frame) {
+        harness.Step();
+        for (HestraObject* line : Objects(*hestra, 902, 2)) {
+            if (!seen.insert(line->handle).second)
+                continue;
+            ++lines;
+            ASSERT_NE(line->maskSprite, nullptr);
+            EXPECT_FLOAT_EQ(line->maskSprite->x, line->x);
+            EXPECT_FLOAT_EQ(line->maskSprite->y, line->y);
+            EXPECT_FLOAT_EQ(line->maskSprite->scaleX, 10.0f);
+            EXPECT_FLOAT_EQ(line->maskSprite->scaleY, 10.0f);
+            EXPECT_EQ(line->maskSprite->direction, -1);
+        }
+    }
+    EXPECT_EQ(lines, 3);
 }
 
 TEST_F(HestraStoryObjects, ADebrisSpinNeverSettlesBelowHalfADegree) {

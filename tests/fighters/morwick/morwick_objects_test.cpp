@@ -255,6 +255,53 @@ TEST_F(MorwickObjects, TheFallingBouldersTakeAllTwelvePillarSlotsInTurn) {
     }
 }
 
+// A falling boulder's shadow follows it, darker and larger as it nears the floor; on the frame the
+// boulder lands (255 below it: alpha 255, scale 1.5) the shadow already grows by 0.1 and fades by
+// 10, as the boulder's own landing frame runs on.
+TEST_F(MorwickObjects, TheBouldersShadowGrowsAndFadesOnTheFrameTheBoulderLands) {
+    Morwick& m = Start();
+    MorwickObject& boulder = SpawnOf(m, MorwickObject::kPillarField, 90.0f, 20.0f, 9.0f);
+    const auto shadows = Objects(MorwickObject::kPillarField, 10);
+    ASSERT_EQ(shadows.size(), 1u);
+    MorwickObject& shadow = *shadows.front();
+    int frames = 0;
+    while (shadow.objectCounters[0] == 0 && frames < 30) {
+        harness.Step();
+        ++frames;
+    }
+    ASSERT_EQ(boulder.objectCounters[0], 2) << "landed";
+    ASSERT_EQ(shadow.objectCounters[0], 1) << "the shadow lets go";
+    EXPECT_EQ(shadow.colour >> 24, 245u) << "255 under the landed boulder, less this frame's fade";
+    EXPECT_FLOAT_EQ(shadow.scaleX, 1.6f);
+    EXPECT_FLOAT_EQ(shadow.scaleY, 1.6f);
+    harness.Step();
+    EXPECT_EQ(shadow.colour >> 24, 235u);
+    EXPECT_FLOAT_EQ(shadow.scaleX, 1.7f);
+}
+
+// The final battle's orbiting spark fades in by 10 and closes in on its commander; once fully
+// shown, it fades by 15 while its radius is 75 or less: from its 26th frame, the one that shows it
+// fully, for a spark that came in from 100 (at 26.4 by then); one from 500 (at 132) stays at 255.
+TEST_F(MorwickObjects, TheOrbitingSparkFadesOnTheFrameItIsFullyShownOnceCloseEnough) {
+    for (const auto& [radius, shown] : {std::pair<float, uint32_t>{100.0f, 240u}, {500.0f, 255u}}) {
+        SCOPED_TRACE(radius);
+        Morwick& m = Start();
+        m.action = 750;
+        MorwickObject& commander = SpawnOf(m, MorwickObject::kCommander, 0.0f, 500.0f, 1.0f);
+        const float params[] = {0.0f, radius, 1.0f};
+        auto& spark = static_cast<MorwickObject&>(
+            *commander.CreateChildObject(MorwickObject::kCommander, commander.x, commander.y, 1, 1, params, 3));
+        int frames = 0;
+        while (spark.objectCounters[0] == 0 && frames < 60) {
+            spark.Update();
+            ++frames;
+        }
+        ASSERT_NE(spark.alive, 0);
+        EXPECT_EQ(frames, 26);
+        EXPECT_EQ(spark.colour >> 24, shown);
+    }
+}
+
 // Card 609 in its sequence 1: an orb, then a spark, every second frame. The orb is made (and draws
 // its size) before the spark's angle and speed are drawn, so the draws run angle, speed, the orb's
 // size, then the spark's angle, speed, size and turn.

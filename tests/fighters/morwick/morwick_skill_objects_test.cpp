@@ -343,6 +343,33 @@ TEST_F(MorwickSkillObjects, TheBurstsMultiHitPartEndsOnItsLimits) {
     }
 }
 
+// The burst's timed parts fade from the very frame their life or hits run out (by 15, with their
+// speed and scale cut): the hovering part at the end of its life, the multi-hit part at a lost
+// clash.
+TEST_F(MorwickSkillObjects, TheBurstsTimedPartsFadeFromTheFrameTheirLifeEnds) {
+    struct Case {
+        const char* what;
+        float sequence;
+        int32_t result;
+    };
+    for (const Case& c : {Case{"hovering part", 9.0f, 0}, Case{"multi-hit part at a lost clash", 12.0f, kHitClashLost}}) {
+        SCOPED_TRACE(c.what);
+        Morwick& m = Start();
+        MorwickObject& part = Make(m, MorwickObject::kBurstBody, 500.0f, 300.0f, 0.0f, 10.0f, c.sequence, 5.0f);
+        int frames = 0;
+        while (part.objectCounters[0] == 0 && frames < 10) {
+            part.hitResult = c.result;
+            part.Update();
+            ++frames;
+        }
+        ASSERT_EQ(part.objectCounters[0], 1);
+        EXPECT_EQ(part.hitCounter, 0);
+        EXPECT_EQ(part.colour >> 24, 240u) << "faded on the frame it ended";
+        EXPECT_FLOAT_EQ(part.scaleX, 0.97f);
+        EXPECT_FLOAT_EQ(part.params[1], 10.0f * 0.92f);
+    }
+}
+
 // The stream's stones 807 and the volley's shots 824, which have no behaviour of their own in the
 // design, end by themselves: a stone falls back to the floor, a shot that misses leaves the stage,
 // a glow fades; nothing of them is left to hit.

@@ -328,6 +328,34 @@ TEST_F(MorwickSkills, TheCaughtBoomerangPutsHerIntoTheCatch) {
     }
 }
 
+// A catch made in the air (514's sequence 1) slides her back as she falls; the frame she lands in
+// goes on into the landing 10, which has taken its first animation step when that frame is over.
+TEST_F(MorwickSkills, ACatchInTheAirLandsIntoTheLandingsFirstTick) {
+    Morwick& m = Start();
+    m.spirit = 1000;
+    m.SetAction(510);
+    ASSERT_GT(StepUntilSpawned(*this, MorwickObject::kBoomerang), 0);
+    MorwickObject* boomerang = Objects(MorwickObject::kBoomerang, 0).front();
+    for (int frames = 0; frames < 300 && boomerang->objectCounters[0] == 0; ++frames)
+        harness.Step();
+    ASSERT_EQ(boomerang->objectCounters[0], 1) << "it turned back";
+    m.y = 300.0f;
+    m.SetAction(kActionFall);
+    m.ay = 0.0f;
+    for (int frames = 0; frames < 300 && m.action != 514; ++frames) {
+        m.y = 300.0f;
+        harness.Step();
+    }
+    ASSERT_EQ(m.action, 514);
+    ASSERT_EQ(m.sequenceIndex, 1);
+    m.ay = 0.6f;
+    for (int frames = 0; frames < 300 && m.action == 514; ++frames)
+        harness.Step();
+    ASSERT_EQ(m.action, kActionStandAlt) << "she landed from the catch";
+    EXPECT_FLOAT_EQ(m.y, m.GetFloorHeight());
+    EXPECT_EQ(m.sequenceElapsed, 1) << "the landing frame took its animation step";
+}
+
 // Two fresh presses during the strike (the second after it began) loop it back to frame 2 at frame
 // 11; 565 pays once however often it loops, 566 only on its first frame 2.
 TEST_F(MorwickSkills, TheStrikesLoopOnFreshPressesAndPayOnce) {

@@ -137,7 +137,8 @@ void UpdateWakeUp(CharacterEx& f, const BasicActionTuning& t) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(2);
-            return;
+            if (!t.rollLandingSteps)
+                return;
         }
     } else {
         f.CheckGroundLost();

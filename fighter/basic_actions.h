@@ -59,6 +59,9 @@ struct BasicActionTuning {
     bool landingSteps = false;
     // With landingSteps, the fall's (9) landing still ends its frame (the jumps' go on).
     bool fallLandingEndsFrame = false;
+    // The rolls' (197, 198) landing into their sequence 2 goes on to the animation step, as the
+    // rest of the roll's frame does (false: the landing ends the frame).
+    bool rollLandingSteps = false;
 };
 
 // The end of a wake-up: a story opponent idles, untouchable for a moment; anyone else stands (or

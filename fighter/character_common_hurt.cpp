@@ -2,9 +2,9 @@
 // chain: a hurt action that leaves the ground falls (71) or flies (70, 72..78, 88, 145, 149);
 // its landing bounces into 97 (96), or into the hard landing 89 first under weather 18; 97 lies
 // down and ends in 98 (99 when knocked out), and 98 gets up through 197, 198 or 199.
-// A landing that starts another action ends the old action's frame there, in every action (70,
-// 72, 89, 180 and 181 too, which step on after their other rules): the new action is first
-// stepped on the next frame.
+// A landing that starts another action ends the old action's frame only where the action says
+// "otherwise step" (71, 73..78, 88, 145, 149, 158, 167); 70, 72, 89, 180 and 181 go on with their
+// other rules and their step after the landing, so the new action takes its first step at once.
 #include <algorithm>
 
 #include "battle/battle_state.h"
@@ -138,7 +138,6 @@ void UpdateKnockOutFlight(CharacterEx& f) {
         Clear(f);
         f.y = 0.0f;
         f.SetAction(kActionStandAlt);
-        return;
     }
     if (f.StepAnimation())
         f.SetAction(kActionFall);
@@ -169,10 +168,8 @@ void UpdateHeavyLaunch(CharacterEx& f, const Variant& v) {
     if (f.sequenceIndex == 1 && f.vy < 2.0f)
         f.NextSequence();
     f.vy -= f.ay;
-    if (f.HasLanded()) {
+    if (f.HasLanded())
         LandHurt(f, OrdinaryLandingY(f, v), 2.0f);
-        return;
-    }
     if (EaseOffWall(f, 1.0f) && f.hitByStrike)
         f.pushOpponentX = f.vx;
     Step(f, v);
@@ -284,7 +281,6 @@ void UpdateHardLanding(CharacterEx& f, const Variant& v) {
         if (f.HasLanded()) {
             LandUpright(f, OrdinaryLandingY(f, v), 97);
             f.PlaySE(kSoundLanding);
-            return;
         }
     }
     Step(f, v);
@@ -438,8 +434,7 @@ void UpdateAirGuard(CharacterEx& f) {
 }
 
 void UpdateAirRecovery(CharacterEx& f) {
-    if (LandOnFeet(f))
-        return;
+    LandOnFeet(f);
     f.StepAnimation();
     if (AtSequenceStart(f, 1) && f.floorExempt)
         f.SetAction(kActionFall);

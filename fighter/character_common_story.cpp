@@ -1,6 +1,6 @@
 // One frame of the shared story actions: the story opponent's stand, jumps, fall and walks, and
 // the scripted poses and entrances the scenario commands start. A landing into the story stand
-// (701..703) or the story landing (704) ends the frame's work there, as the hurt landings do.
+// (701..703) or the story landing (704) goes on to the step, which the new action takes at once.
 #include <algorithm>
 
 #include "fighter/character_common_rules.h"
@@ -54,7 +54,6 @@ void UpdateStoryJump(CharacterEx& f) {
             f.SetAction(kActionStoryIdle);
             f.y = f.GetFloorHeight();
             Clear(f);
-            return;
         }
     }
     if (f.sequenceIndex == 1 && f.vy < 4.0f)
@@ -74,7 +73,6 @@ void UpdateStoryFall(CharacterEx& f) {
         f.SetAction(kActionStoryLanding);
         Clear(f);
         f.y = f.GetFloorHeight();
-        return;
     }
     f.StepAnimation();
 }

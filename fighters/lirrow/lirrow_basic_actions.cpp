@@ -18,6 +18,9 @@ constexpr BasicActionTuning kLirrowBasics = {
     .rollSpeedY = 8.0f,
     .rollGravity = 0.7f,
     .faceOpponent = {{2, 1}, {2, 3}, {0, 9}},
+    // Her jumps, her fall and her rolls go on to their step on the frame they land.
+    .landingSteps = true,
+    .rollLandingSteps = true,
 };
 
 }  // namespace

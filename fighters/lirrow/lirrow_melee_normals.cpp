@@ -188,13 +188,13 @@ void UpdateDashStrike(Lirrow& f) {
         f.PlaySE(28);
 }
 
-// The air strikes' shared frame: fall, land into 10, fall (9) at the end.
+// The air strikes' shared frame: fall, land into 10, fall (9) at the end. The landing goes on to
+// the step, so the landing 10 takes its first step on the frame she lands.
 bool AirStrikeFrame(Lirrow& f) {
     f.Fall();
     if (f.HasLanded()) {
         f.SetAction(kActionStandAlt);
         f.LandOnFloor();
-        return false;
     }
     if (f.StepAnimationInto(kActionFall))
         return false;

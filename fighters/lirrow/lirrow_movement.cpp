@@ -86,7 +86,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .gravityFrom = 0,
      .dustFrom = 1,
      .dustTo = 2,
-     .resetsDashCounter = true},
+     .resetsDashCounter = true,
+     .landingSteps = true},
     {.action = kAirDashBack,
      .back = true,
      .speed = 11.0f,
@@ -97,7 +98,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .launchFrame = 0,
      .gravityFrom = 0,
      .dustFrom = 0,
-     .dustTo = 2},
+     .dustTo = 2,
+     .landingSteps = true},
     {.action = kAirEscapeBack,
      .back = true,
      .speed = 11.0f,
@@ -109,7 +111,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .gravityFrom = 0,
      .dustFrom = 0,
      .dustTo = 2,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirEscapeForward,
      .back = false,
      .speed = 11.0f,
@@ -122,7 +125,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 1,
      .dustTo = 2,
      .fallsAtEnd = true,
-     .resetsDashCounter = true},
+     .resetsDashCounter = true,
+     .landingSteps = true},
 };
 
 // ---- High jumps 208..212 and the guard escapes 220..222 ----
@@ -141,7 +145,8 @@ constexpr CharacterEx::FlightTuning kFlightTuning = {1.0f, 0.5f, 12.0f, 5, 1, 10
 }  // namespace
 
 void Lirrow::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDashAction(kAirDashes, kDust))
+    // The high jumps and the air dashes go on to their step on the frame they land in 10.
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst, true) || UpdateAirDashAction(kAirDashes, kDust))
         return;
     switch (action) {
         case kDash:

@@ -73,6 +73,8 @@ void UpdateStraightRush(Pirrel& f, const StraightRush& rush) {
         if (f.sequenceIndex != 1)
             f.vy -= 0.5f;
         if (f.HasLanded()) {
+            // The diving rush lands sliding and goes on with its frame: the landing's braking and
+            // the step come at once. The others' landing ends the frame.
             if (rush.action == 523) {
                 f.vy = 0.0f;
                 if (f.sequenceIndex >= 2)
@@ -82,8 +84,8 @@ void UpdateStraightRush(Pirrel& f, const StraightRush& rush) {
             } else {
                 f.SetSequence(rush.landing);
                 f.LandSnap();
+                return;
             }
-            return;
         }
     }
     // 4.

@@ -25,8 +25,8 @@
 TEST(DeterminismGolden, ARecordedMatchRunsThroughItsKnownStates) {
     if (!BattleHarness::DataAvailable())
         GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
-    constexpr size_t kExpectedTicks = 5252;
-    constexpr uint64_t kExpectedDigest = 0x85dfa65585ffb809ull;
+    constexpr size_t kExpectedTicks = 5757;
+    constexpr uint64_t kExpectedDigest = 0x67f4b899cf8d9f76ull;
 
     const test_support::MatchSetup setup = {
         kModeVersusComputer,

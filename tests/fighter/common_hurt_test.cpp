@@ -301,3 +301,48 @@ TEST(CommonActionsInABattle, AStrikeHurtsOrIsGuardedAndTheTargetRecovers) {
         EXPECT_EQ(manager.state, kBattleFight);
     }
 }
+
+// A landing that starts another action ends the old action's frame only where the action's rule
+// says "otherwise step"; the knock-out flight 70, the heavy launch 72, the hard landing 89, the
+// air recoveries and the story jumps and fall go on to their step, so the new action has already
+// taken one step on the frame it starts.
+TEST_F(CommonActionFixture, ALandingStepsTheNewActionAtOnceUnlessTheRuleSaysOtherwiseStep) {
+    const struct {
+        const char* name;
+        std::function<void(TestFighter&)> start;
+        int16_t landsIn;
+        int32_t elapsedOnTheLandingFrame;
+    } cases[] = {
+        {"70 lands on its feet and steps", Launch(70, 480, 0, 5, 4), kActionStandAlt, 1},
+        {"72 bounces and steps", Launch(72, 480, 50, 8, 12), 97, 1},
+        {"89 lands into the bounce and steps", Launch(88, 480, 150, 4, -10), 97, 1},
+        {"an air recovery lands on its feet and steps", Launch(kActionAirRecoveryForward, 480, 100, 0, 0),
+         kActionStandAlt, 1},
+        {"a story jump lands in the story stand and steps",
+         [](TestFighter& f) {
+             f.storyJump[0] = 4.0f;
+             f.storyJump[1] = 12.0f;
+             f.storyJump[2] = 0.5f;
+             f.SetAction(702);
+         },
+         700, 1},
+        {"the story fall lands and steps",
+         [](TestFighter& f) {
+             f.y = 60.0f;
+             f.SetAction(704);
+         },
+         709, 1},
+        // "Otherwise step": the frame of the landing ends there.
+        {"71 bounces and ends the frame", Launch(71, 480, 200, 5, 0), 97, 0},
+        {"88 lands hard and ends the frame", Launch(88, 480, 150, 4, -10), 89, 0},
+        {"149 lands and ends the frame", Launch(149, 480, 0, 0, 0), 97, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        c.start(*p1);
+        ASSERT_TRUE(StepUntil([&] { return p1->action == c.landsIn; }));
+        EXPECT_EQ(p1->sequenceIndex, 0);
+        EXPECT_EQ(p1->sequenceElapsed, c.elapsedOnTheLandingFrame);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "engine/input/input_types.h"
 #include "lirrow_fixture.h"
+#include "support/fighter_arena.h"
 
 namespace lirrow_test {
 namespace {
@@ -90,6 +91,62 @@ TEST_F(LirrowMovement, AMoveThatLosesTheFloorFallsAndStepsTheFallAtOnce) {
         f.y = 200.0f;
         harness.Step();
         ASSERT_EQ(f.action, c.fall);
+        EXPECT_EQ(f.sequenceElapsed, 1);
+    }
+}
+
+// Her jumps, her fall, her air strikes 306, 308 and 309, her rolls, her high jumps and her air
+// dashes go on to their animation step on the frame they land: the landing pose (or the roll's
+// sequence 2) has stepped once by that frame's end. The jumps and the air A are played from the
+// pad; the others are started where they are met in the air.
+TEST_F(LirrowMovement, ALandingStepsItsLandingPoseOnTheFrameSheLands) {
+    using test_support::pad::kA;
+    using test_support::pad::kForward;
+    using test_support::pad::kUp;
+    struct Case {
+        const char* name;
+        std::vector<InputWord> pad;  // played from the stand; empty: the action is started in the air
+        int16_t action;
+        float height;
+        int16_t landsIn;
+        int16_t landingSequence;
+    };
+    const Case cases[] = {
+        {"jump up", test_support::Script({{kUp, 3}}), kActionJumpUp, 0.0f, kActionStandAlt, 0},
+        {"jump forward", test_support::Script({{kUp | kForward, 3}}), kActionJumpForward, 0.0f, kActionStandAlt, 0},
+        {"air A", test_support::Script({{kUp, 3}, {0, 10}, {kA, 2}}), 306, 0.0f, kActionStandAlt, 0},
+        {"fall", {}, kActionFall, 200.0f, kActionStandAlt, 0},
+        {"air down A", {}, 308, 60.0f, kActionStandAlt, 0},
+        {"air up A", {}, 309, 60.0f, kActionStandAlt, 0},
+        {"roll forward", {}, int16_t{197}, 0.0f, int16_t{197}, 2},
+        {"roll back", {}, int16_t{198}, 0.0f, int16_t{198}, 2},
+        {"high jump", {}, 208, 0.0f, kActionStandAlt, 0},
+        {"air dash forward", {}, 202, 150.0f, kActionStandAlt, 0},
+        {"air dash back", {}, 203, 150.0f, kActionStandAlt, 0},
+        {"air guard escape back", {}, 225, 150.0f, kActionStandAlt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lirrow& f = StartVersusDummy();
+        dummy->x = 1100.0f;
+        if (!c.pad.empty()) {
+            std::vector<InputWord> script(harness.FramesRun(), 0);
+            script.insert(script.end(), c.pad.begin(), c.pad.end());
+            harness.SetInputScript(0, script);
+        } else {
+            f.y = c.height;
+            f.SetAction(c.action);
+        }
+        bool seen = f.action == c.action;
+        bool landed = false;
+        for (int frame = 0; frame < 300 && !landed; ++frame) {
+            harness.Step();
+            seen = seen || f.action == c.action;
+            landed = seen && f.action == c.landsIn && f.sequenceIndex == c.landingSequence && f.y == 0.0f &&
+                     (c.landsIn != c.action || frame > 0);
+        }
+        ASSERT_TRUE(seen);
+        ASSERT_TRUE(landed);
         EXPECT_EQ(f.sequenceElapsed, 1);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/input/input_types.h"
 #include "pirrel_fixture.h"
+#include "support/fighter_arena.h"
 
 namespace pirrel_test {
 namespace {
@@ -201,6 +202,44 @@ TEST_F(PirrelSkills, TheTurningBulletTurnsAtAConstantSpeed) {
         EXPECT_FLOAT_EQ(bullet.P(0), -40.0f + 3.0f * static_cast<float>(i));
         const float dx = bullet.x - x, dy = bullet.y - y;
         EXPECT_NEAR(dx * dx + dy * dy, 1600.0f, 1.0f);
+    }
+}
+
+// The diving rush 523, played from the pad in the air, lands sliding in its sequence 6 and goes on
+// with that frame: the landing's braking of 1.5 and the animation step come on the frame it lands.
+// The rush 522 lands into its sequence 6 and ends the frame there.
+TEST_F(PirrelSkills, TheDivingRushBrakesAndStepsOnTheFrameItLands) {
+    using namespace test_support::pad;
+    struct Case {
+        InputWord button;
+        int16_t rush;
+        bool runsOn;
+    };
+    for (const Case c : {Case{kC, 523, true}, Case{kB, 522, false}}) {
+        SCOPED_TRACE(c.rush);
+        Pirrel& p = Start();
+        dummy->x = 1200.0f;
+        p.y = 300.0f;
+        p.SetAction(kActionFall);
+        Play(Motion214(c.button));
+        for (int i = 0; i < 30 && p.action != c.rush; ++i)
+            harness.Step();
+        ASSERT_EQ(p.action, c.rush);
+        float before = p.vx;
+        for (int i = 0; i < 120 && p.action == c.rush && p.sequenceIndex != 6; ++i) {
+            before = p.vx;
+            harness.Step();
+        }
+        ASSERT_EQ(p.action, c.rush);
+        ASSERT_EQ(p.sequenceIndex, 6);
+        EXPECT_EQ(p.y, p.GetFloorHeight());
+        if (c.runsOn) {
+            EXPECT_GT(before, 1.5f);  // still sliding from the rush
+            EXPECT_EQ(p.vx, before - 1.5f);
+            EXPECT_EQ(p.sequenceElapsed, 1);
+        } else {
+            EXPECT_EQ(p.sequenceElapsed, 0);
+        }
     }
 }
 

@@ -180,6 +180,7 @@ stand_colour() {
     case "$id:$palette" in
         0:0) echo "127 85 255" ;;   # Vantor
         0:1) echo "255 127 63" ;;
+        5:0) echo "255 85 63" ;;    # Hestra
         9:0) echo "127 127 85" ;;   # Tundrel
         12:0) echo "127 85 255" ;;  # Bellweth
         15:0) echo "255 170 63" ;;  # Hollen

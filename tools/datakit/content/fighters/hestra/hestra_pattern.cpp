@@ -55,22 +55,61 @@ PatternSequence Bullet(const ObjectHit& hit) {
     return Sequence({Frame(kLong, &hit), Frame(kLong)}, 1);
 }
 
+namespace {
+
+// Where the line and the mask lie in "slash.bmp": the line's rectangle, then the mask's beside it.
+constexpr int16_t kSlashWidth = 64, kSlashHeight = 16;
+constexpr int16_t kMaskLeft = 64, kMaskWidth = 64, kMaskHeight = 96;
+
+// A frame of "slash.bmp" from the rectangle, its pivot in the rectangle's middle.
+PatternFrame SlashFrame(int16_t left, int16_t width, int16_t height) {
+    PatternFrame frame = Frame(kLong);
+    frame.texture = kSlashTexture;
+    frame.rectX = left;
+    frame.rectY = 0;
+    frame.rectWidth = width;
+    frame.rectHeight = height;
+    frame.offsetX = static_cast<int16_t>(width / 2);
+    frame.offsetY = static_cast<int16_t>(height / 2);
+    return frame;
+}
+
+// The line (its trailing half on the left, as it faces right) and the mask, solid on its left half.
+Picture SlashPicture() {
+    Canvas canvas(kMaskLeft + kMaskWidth, kMaskHeight, 0);
+    canvas.FillRect(0, 0, kSlashWidth / 2, kSlashHeight, kSlashTrailing);
+    canvas.FillRect(kSlashWidth / 2, 0, kSlashWidth / 2, kSlashHeight, kSlashLeading);
+    canvas.FillRect(kMaskLeft, 0, kMaskWidth / 2, kMaskHeight, 0xFFFFFFFFu);
+    return canvas.GetPicture();
+}
+
+}  // namespace
+
+PatternSequence SlashLine() {
+    return Sequence({SlashFrame(0, kSlashWidth, kSlashHeight)}, 1);
+}
+
+PatternSequence SlashClipMask() {
+    return Sequence({SlashFrame(kMaskLeft, kMaskWidth, kMaskHeight)}, 1);
+}
+
 }  // namespace hestra_pattern
 
 using namespace hestra_pattern;
 
 // Hestra's cards: the skill cards 100-111 of her four slots (three variants each), the spell cards
-// 200-208 and 212, and the default deck built from them.
+// 200-208 and 212, and the default deck built from them (her slashing dash 206 among them, so that
+// a new player has it to play and to put in a deck).
 DATAKIT_FIGHTER_CARDS(Hestra, 5) {
     return {12, {200, 201, 202, 203, 204, 205, 206, 207, 208, 212}, {100, 100, 101, 101, 102, 102, 103, 103, 104, 105,
-                                                                     106, 107, 200, 200, 201, 201, 205, 205, 203, 203}};
+                                                                     106, 107, 200, 200, 201, 201, 205, 206, 203, 203}};
 }
 
 namespace {
 
 PatternManifest HestraPatternManifest() {
     PatternManifest manifest;
-    manifest.textures = {"body.bmp"};
+    manifest.textures = {"body.bmp", "slash.bmp"};
     AddHestraMovementActions(manifest);
     AddHestraNormalActions(manifest);
     AddHestraSkillActions(manifest);
@@ -163,6 +202,7 @@ DATAKIT_CONTENT(HestraPattern) {
     }
     builder.AddFile(Archive::B, "data/character/hestra/hestra.pat", WriteCharacterPattern(HestraPatternManifest()));
     builder.AddPicture(Archive::B, "data/character/hestra/body.cv2", HestraPoses(), 16, true);
+    builder.AddPicture(Archive::B, "data/character/hestra/slash.cv2", SlashPicture(), 16, true);
     builder.AddPalette(Archive::B, "data/character/hestra/palette000.pal", 16, HestraPalette(0));
     builder.AddPalette(Archive::B, "data/character/hestra/palette001.pal", 16, HestraPalette(1));
 }

@@ -62,6 +62,17 @@ PatternSequence Held(const ObjectHit* hit = nullptr);
 // A bullet: flying in frame 0 (hitting), spent and fading in frame 1.
 PatternSequence Bullet(const ObjectHit& hit);
 
+// The slash lines' own picture "slash.bmp" (her second texture): a line whose trailing half and
+// leading half have colours of their own, and beside it the clip mask the lines are cut with,
+// whose left half is solid: placed on a line, ten times its size and facing her way, it hides
+// everything behind the line's middle, so only the leading half shows.
+constexpr int32_t kSlashTexture = 1;
+constexpr uint32_t kSlashTrailing = 0xFF40F040u, kSlashLeading = 0xFFF020F0u;
+// The line, held until its handler ends it (856 and 902, sequence 2).
+PatternSequence SlashLine();
+// The clip mask 991 (its first frame is all the mask is made from).
+PatternSequence SlashClipMask();
+
 }  // namespace hestra_pattern
 
 // hestra_pattern_movement.cpp: 0-10, 197-199, 200-204, 208-212, 214, 215, 220-226.

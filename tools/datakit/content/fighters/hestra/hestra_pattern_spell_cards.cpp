@@ -1,12 +1,13 @@
-// Hestra's spell cards 600-608 and 612 and their objects 850-858, 862 (with the clip mask 991 of
-// 856's slash lines). Frame numbers below are the handlers': 600 declares at 5 and dashes from 7
-// (striking 7 to 10); 601 and 604 declare at 2, ride their effect from 3 and strike from 4 to 12,
-// the ring of beams at 12; 602 and 605 declare at the start of 1 (602 leaves it after 40 frames,
-// 605 plays it out) and burst at the start of 3; 603 declares at 5, dashes from 7 (a connecting
-// dash leads through 1 into the barrage 2, the rise 3, the fall 4 and the landing 5); 606 declares
-// at 5 and slashes through 7 to 10; 607 declares at 3 and rushes from 6; 608 catches from frame 2
-// of its stance 0 (declaring at 5), answers in 1 (striking 8 to 11), holds in 2, falls in 3 and
-// lands in 4; 612 declares at 3, loops 1 five times (striking 0 to 2) and dashes in 2 from 4.
+// Hestra's spell cards 600-608 and 612 and their objects 850-858, 862 (856's slash lines, its
+// sequence 2, and their clip mask 991 drawn in "slash.bmp"). Frame numbers below are the handlers':
+// 600 declares at 5 and dashes from 7 (striking 7 to 10); 601 and 604 declare at 2, ride their
+// effect from 3 and strike from 4 to 12, the ring of beams at 12; 602 and 605 declare at the start
+// of 1 (602 leaves it after 40 frames, 605 plays it out) and burst at the start of 3; 603 declares
+// at 5, dashes from 7 (a connecting dash leads through 1 into the barrage 2, the rise 3, the fall 4
+// and the landing 5); 606 declares at 5 and slashes through 7 to 10; 607 declares at 3 and rushes
+// from 6; 608 catches from frame 2 of its stance 0 (declaring at 5), answers in 1 (striking 8 to
+// 11), holds in 2, falls in 3 and lands in 4; 612 declares at 3, loops 1 five times (striking 0 to
+// 2) and dashes in 2 from 4.
 #include "tools/datakit/content/fighters/hestra/hestra_pattern.h"
 
 using namespace hestra_pattern;
@@ -74,13 +75,13 @@ void AddCardObjects(PatternManifest& manifest) {
     manifest.actions.push_back({853, {Played({3, 3, 3}), Held(), Played({3, 3, 3, 3}, &kVolleyHit), Held()}});
     manifest.actions.push_back({855, {Held(), Held(), Held()}});
     manifest.actions.push_back(
-        {856, {Sequence({Frame(3), Frame(kLong)}, 1), Held(), Held(), Played({3}), Held(&kSlashHit), Held()}});
+        {856, {Sequence({Frame(3), Frame(kLong)}, 1), Held(), SlashLine(), Played({3}), Held(&kSlashHit), Held()}});
     manifest.actions.push_back(
         {857, {Held(&kRushBoxHit), Held(&kRushBoxHit), Played({4, 4, 4}, &kRushBoxHit), Held(), Held()}});
     manifest.actions.push_back(
         {858, {Held(), Played({4, 4, 4}), Held(), Held(), Held(), Held(), Held(), Held(), Held(), Held(), Held()}});
     manifest.actions.push_back({862, {Held(), Held(), Held()}});
-    manifest.actions.push_back({991, {Sequence({Frame(kLong)}, 1)}});
+    manifest.actions.push_back({991, {SlashClipMask()}});
 }
 
 }  // namespace

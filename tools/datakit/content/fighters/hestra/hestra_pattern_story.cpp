@@ -56,7 +56,7 @@ void AddStoryObjects(PatternManifest& manifest) {
          {Held(), Held(), Held(), Held(&kBloomHit), Held(&kBloomHit), Held(), Held(), Bullet(kBulletHit), Held()}});
     manifest.actions.push_back(
         {902,
-         {Sequence({Frame(3), Frame(kLong)}, 1), Held(&kSparkHit), Held(), Held(), Held(&kRunnerHit), Held(),
+         {Sequence({Frame(3), Frame(kLong)}, 1), Held(&kSparkHit), SlashLine(), Held(), Held(&kRunnerHit), Held(),
           Played({4, 4, 4}, &kGroundRushHit), Held(&kGroundRushHit), Played({4, 4, 4}), Held(), Held(&kSparkHit)}});
     manifest.actions.push_back(
         {930, {Held(), Held(&kStoryBeamHit), Bullet(kBulletHit), Held(&kBulletHit), Held(), Held(), Held(), Held()}});

@@ -37,28 +37,7 @@ void UpdateBackHop(CharacterEx& f, int32_t dust, bool checksGround, bool dustFac
 
 }  // namespace
 
-void UpdateStoryDash(CharacterEx& f, int32_t dust) {
-    f.CheckGroundLost();
-    if (f.vx > 12.0f)
-        f.vx = std::max(12.0f, f.vx - 0.5f);
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(dust, false);
-        if (f.sequenceElapsed > 30) {
-            f.NextSequence();
-            return;
-        }
-    } else if (f.sequenceIndex == 2) {
-        f.SlowBy(0.5f);
-    }
-    if (f.StepAnimationInto(kActionStoryIdle))
-        return;
-    if (f.FrameBegins(0, 3)) {
-        f.vx = 15.0f;
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-}
-
-void UpdateStoryDashStepFirst(CharacterEx& f, int32_t dust, int32_t runFrames, bool checksGround) {
+void UpdateStoryDashStepFirst(CharacterEx& f, int32_t dust, int32_t runFrames, bool checksGround, DashSwitch onSwitch) {
     if (checksGround)
         f.CheckGroundLost();
     if (f.vx > 12.0f)
@@ -73,15 +52,12 @@ void UpdateStoryDashStepFirst(CharacterEx& f, int32_t dust, int32_t runFrames, b
         f.RaiseDashDustEvery5(dust, false);
         if (f.sequenceElapsed >= runFrames) {
             f.NextSequence();
-            return;
+            if (onSwitch == DashSwitch::kEndsFrame)
+                return;
         }
     }
     if (f.sequenceIndex == 2)
         f.SlowBy(0.5f);
-}
-
-void UpdateStoryDashUnchecked(CharacterEx& f, int32_t dust, int32_t runFrames) {
-    UpdateStoryDashStepFirst(f, dust, runFrames, false);
 }
 
 void UpdateStoryBackDash(CharacterEx& f, int32_t dust) {

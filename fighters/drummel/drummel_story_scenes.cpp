@@ -223,7 +223,9 @@ bool Drummel::StartStorySceneValues() {
 bool Drummel::UpdateStoryScene() {
     switch (action) {
         case kStoryDash:
-            story_dashes::UpdateStoryDash(*this, kDust);
+            // The step first, then the launch and the run; the braking of sequence 2 follows its
+            // switch in the same frame.
+            story_dashes::UpdateStoryDashStepFirst(*this, kDust, 31, true, story_dashes::DashSwitch::kRunsOn);
             return true;
         case kStoryBackDash:
             story_dashes::UpdateStoryBackDash(*this, kDust);

@@ -214,7 +214,8 @@ void UpdateJumpIn(Tundrel& f, uint32_t sparkEvery, int16_t next) {
 void Tundrel::UpdateStoryAction() {
     switch (action) {
         case 707:
-            story_dashes::UpdateStoryDashUnchecked(*this, kDust, 31);
+            // "nothing more that frame" once sequence 1 moves on.
+            story_dashes::UpdateStoryDashStepFirst(*this, kDust, 31, false, story_dashes::DashSwitch::kEndsFrame);
             return;
         case 708:
             story_dashes::UpdateStoryBackHop(*this, kDust);

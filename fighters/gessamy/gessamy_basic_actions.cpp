@@ -25,6 +25,9 @@ constexpr BasicActionTuning kGessamyBasics = {
     // Her stand and crouches let a backward slide gain 0.5 a frame up to 0 and stop the motion when
     // that decay ends, at 0 itself; only a forward slide that goes below 0 ends the momentum.
     .backSlideStopsAtZero = true,
+    // Her landing rule ends nothing: a jump's or a fall's landing frame goes on to the animation
+    // step, of the landing 10.
+    .landingSteps = true,
 };
 
 constexpr int16_t kRelocateForward = 197;

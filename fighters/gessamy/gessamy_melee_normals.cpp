@@ -193,10 +193,9 @@ void UpdateDashB(Gessamy& f) {
         f.PlaySE(kSoundHeavy);
 }
 
-// 306, 309
+// 306, 309. The landing rule ends nothing: a landing frame goes on to the step, of the landing 10.
 void UpdateAirA(Gessamy& f) {
-    if (FallOrLand(f))
-        return;
+    FallOrLand(f);
     if (f.StepAnimationInto(kActionFall))
         return;
     const bool up = f.action == 309;
@@ -208,8 +207,7 @@ void UpdateAirA(Gessamy& f) {
 
 // 307: a dash in the air from frame 0.4, slowing to 2, falling again from frame 10.
 void UpdateAirForwardA(Gessamy& f) {
-    if (FallOrLand(f))
-        return;
+    FallOrLand(f);
     if (f.actionCounters[0] == 1)
         f.vx = std::max(f.vx * 0.9f, 2.0f);
     if (f.StepAnimationInto(kActionFall))

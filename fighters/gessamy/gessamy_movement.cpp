@@ -160,7 +160,10 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustTo = INT16_MAX,
      .turnSequence = -1,
      .fallsAtEnd = true,
-     .dustBeforeFrame = 8},
+     .dustBeforeFrame = 8,
+     // Its landing rule ends nothing: the landing frame goes on to the dust and the step, where the
+     // other air dashes stop at their landing.
+     .landingSteps = true},
 };
 
 // The forward air dashes turn toward the opponent at frame 2.3, the back one at 0.9.

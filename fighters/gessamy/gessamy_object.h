@@ -132,8 +132,9 @@ public:
     void UpdateAbsorbingGap();
     void StartPairEnd();
     void UpdatePairEnd();
-    void UpdateWaitingEnd();
-    void UpdateJoinedGap();
+    // False when nothing more happens this frame, not even the step.
+    bool UpdateWaitingEnd();
+    bool UpdateJoinedGap();
     void StartSkillWatcher();
     void UpdateSkillWatcher();
 

@@ -248,8 +248,9 @@ void BreakPair(Gessamy& f) {
 
 }  // namespace
 
-// Sequence 0, steps 1 to 10.
-void GessamyObject::UpdateWaitingEnd() {
+// Sequence 0, steps 1 to 10. Where an end closes (steps 4, 8, 9) nothing more happens in that
+// frame, its step included; only step 6 lets the step run.
+bool GessamyObject::UpdateWaitingEnd() {
     Gessamy& f = *fighter;
     const bool first = P(1) < 1.5f;
     // 1.
@@ -268,12 +269,12 @@ void GessamyObject::UpdateWaitingEnd() {
     // 4.
     if (f.pairCount == 0) {
         NextSequence();
-        return;
+        return false;
     }
     if (f.life < 1 || (target != nullptr && target->life < 1)) {
         BreakPair(f);
         NextSequence();
-        return;
+        return false;
     }
     // 5.
     const auto d = static_cast<float>(direction);
@@ -295,18 +296,18 @@ void GessamyObject::UpdateWaitingEnd() {
     if (sinceSecond > 0)
         ++sinceSecond;
     if (sinceSecond < 5)
-        return;
+        return true;
     // 7.
     if (ShatterIfOwnerHurt(0, 2, 4)) {
         BreakPair(f);
         EndObject(*this);
-        return;
+        return false;
     }
     // 8.
     if (f.pairCount < 2) {
         BreakPair(f);
         NextSequence();
-        return;
+        return false;
     }
     // 9.
     const float dx = f.pairFirstX - f.pairSecondX;
@@ -317,16 +318,18 @@ void GessamyObject::UpdateWaitingEnd() {
             f.PlayCharacterSE(20);
         }
         NextSequence();
-        return;
+        return false;
     }
     // 10.
     const float midX = (f.pairFirstX + f.pairSecondX) * 0.5f;
     const float midY = (f.pairFirstY + f.pairSecondY) * 0.5f;
     x = midX + (x - midX) * 0.9f;
     y = midY + (y - midY) * 0.9f;
+    return true;
 }
 
-void GessamyObject::UpdateJoinedGap() {
+// As it closes, nothing more happens in that frame, its step included.
+bool GessamyObject::UpdateJoinedGap() {
     Gessamy& f = *fighter;
     CheckGuardedCount(0);
     float& opening = objectValues[0];
@@ -343,7 +346,7 @@ void GessamyObject::UpdateJoinedGap() {
         if (hitCounter < 1 || sequenceElapsed >= (OwnerSkillLevel(kCardPair) + 1) * 20) {
             BreakPair(f);
             NextSequence();
-            return;
+            return false;
         }
         if (hitResult != 0 && ++objectCounters[0] > 4) {
             objectCounters[0] = 0;
@@ -363,6 +366,7 @@ void GessamyObject::UpdateJoinedGap() {
     const auto elapsed = static_cast<float>(sequenceElapsed);
     scaleX = (CosDeg(elapsed * 50.0f) * 0.5f + 1.5f) * opening;
     scaleY = (CosDeg(elapsed * 50.0f + 135.0f) * 0.5f + 1.5f) * opening;
+    return true;
 }
 
 void GessamyObject::UpdatePairEnd() {
@@ -372,8 +376,7 @@ void GessamyObject::UpdatePairEnd() {
     }
     switch (sequenceIndex) {
         case 0:
-            UpdateWaitingEnd();
-            if (shared_objects::Ended(*this))
+            if (!UpdateWaitingEnd())
                 return;
             break;
         case 1:
@@ -388,7 +391,8 @@ void GessamyObject::UpdatePairEnd() {
             }
             break;
         case 2:
-            UpdateJoinedGap();
+            if (!UpdateJoinedGap())
+                return;
             break;
         case 4:
             SetScale(*this, scaleX + 0.01f);

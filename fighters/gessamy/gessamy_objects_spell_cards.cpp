@@ -118,9 +118,10 @@ bool HoldDisc(GessamyObject& o) {
             o.objectCounters[0] = 1;
             o.hitCounter = 1;
         }
-    } else if (pull) {
-        Pull(o);
     }
+    // 603's disc pulls from the frame it reaches its full size.
+    if (pull && o.scaleX == 1.0f)
+        Pull(o);
     if (o.sequenceElapsed % 5 == 0) {
         Spawn(o, o.action, o.x, o.y, o.direction, 1, o.rotationZ, o.scaleX, 2.0f);
         if (pull)

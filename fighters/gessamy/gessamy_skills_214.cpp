@@ -10,7 +10,8 @@ using namespace gessamy_ids;
 
 namespace {
 
-// 542, 552: the air moves fall in sequence 0 and land into 1; true when the move ended.
+// 542, 552: the air moves fall in sequence 0 and land into 1, and nothing more happens in the
+// landing frame; true when the frame ends here.
 bool AirFrame(Gessamy& f) {
     if (f.sequenceIndex == 0) {
         f.vy -= f.ay;
@@ -18,7 +19,7 @@ bool AirFrame(Gessamy& f) {
             f.y = f.GetFloorHeight();
             f.NextSequence();
             f.ClearMotion();
-            return false;
+            return true;
         }
     } else {
         f.CheckGroundLost();

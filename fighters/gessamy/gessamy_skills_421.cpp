@@ -202,7 +202,8 @@ void UpdateBurrow(Gessamy& f) {
                 f.NextFrame();
             }
         } else {
-            // 6.
+            // 6. The travel (frame 0) and the rise (frame 1) are two states, one a frame: the rise
+            // begins in the frame after the one that surfaces her.
             f.rotationZ -= 40.0f;
             f.y += 20.0f;
             if (f.y > -115.0f)

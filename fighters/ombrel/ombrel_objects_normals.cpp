@@ -256,8 +256,10 @@ void OmbrelObject::UpdateStreak() {
         }
         if (!OwnerRuns(*this, {305}))
             phase = 1;
-        return;
     }
+    // It shrinks from the frame she leaves the dash A.
+    if (phase == 0)
+        return;
     MultiplyScale(*this, 0.9f);
     ++phase;
     if (phase > 15)

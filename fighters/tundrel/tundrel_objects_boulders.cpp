@@ -190,18 +190,20 @@ void TundrelObject::UpdateHeldBoulder() {
     }
     if (t % held.flungEvery == 0)
         SpawnChildWith(*this, kBoulder, x, y, {DiceF(360), held.flungSpeed, static_cast<float>(kSparkleOut)});
-    // It grows; a boulder that grew is thrown the next frame at the soonest.
+    // It grows; a boulder that grew is thrown the next frame at the soonest, but still takes its
+    // step in this one.
+    bool grew = false;
     if (sequenceIndex != kHeldLarge) {
         const bool strong = ownerFighter->skillLevels[kBoulderCard] >= 4;
         if (t >= (strong ? held.growAfterAtFour : held.growAfter)) {
             SpawnWith(*this, kBoulder, x, y, 1, {0.0f, 0.0f, static_cast<float>(kGrowthFlash)});
             SpawnWith(*this, kBoulder, x, y, 1, {0.0f, 0.0f, static_cast<float>(kGrowthRing)});
             NextSequence();
-            return;
+            grew = true;
         }
     }
     // He throws it: at a point 100 above the opponent, held to 0..60 degrees down.
-    if (owner->actionCounters[1] == 1) {
+    if (!grew && owner->actionCounters[1] == 1) {
         float angle = 0.0f;
         if (target != nullptr)
             angle = -Atan2Deg(target->y + 100.0f - y, (target->x - x) * static_cast<float>(direction));

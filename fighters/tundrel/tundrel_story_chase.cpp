@@ -119,7 +119,9 @@ bool Chase(Tundrel& f) {
             f.actionValues[2] = AngleToOpponent(f);
             f.actionCounters[0] = 0;
         }
-    } else if (rise == kHuntingRise) {
+    }
+    // The chase runs from the frame its wait ends, as the wait runs from the frame the rise ends.
+    if (rise == kHuntingRise) {
         if (HuntFrame(f))
             return true;
         f.SetVelocityByAngle(f.actionValues[2], f.actionValues[1]);

@@ -214,5 +214,50 @@ TEST_F(GessamyMovement, ABackwardSlideStopsAtZeroKeepingTheMomentum) {
     }
 }
 
+// Her landing rule ends nothing: a jump, the fall, the air back escape and the air A attacks (the
+// jump and the attacks from the hand) take the first animation step of the landing 10 in the frame
+// they land.
+TEST_F(GessamyMovement, ALandingGoesOnToTheLandingsFirstStep) {
+    namespace pad = test_support::pad;
+    struct Case {
+        const char* what;
+        int16_t from;    // set before the script plays (-1: none, she stands)
+        float height;
+        float fallSpeed;  // set after the start (0: as the start leaves it)
+        std::vector<InputWord> script;
+        int16_t lands;   // the action the landing ends
+    };
+    const Case cases[] = {
+        {"jump up", -1, 0.0f, 0.0f, test_support::Script({{pad::kUp, 2}}), 6},
+        {"jump forward", -1, 0.0f, 0.0f, test_support::Script({{pad::kUp | pad::kForward, 2}}), 7},
+        {"fall", kActionFall, 100.0f, 0.0f, {}, kActionFall},
+        {"air back escape", 225, 20.0f, -30.0f, {}, 225},
+        {"air A", kActionFall, 70.0f, 0.0f, test_support::Script({{pad::kA, 2}}), 306},
+        {"air up A", kActionFall, 40.0f, 0.0f, test_support::Script({{pad::kUp, 2}, {pad::kUp | pad::kA, 2}}), 309},
+        {"air forward A", kActionFall, 10.0f, 0.0f, test_support::Script({{pad::kForward, 2}, {pad::kForward | pad::kA, 2}}),
+         307},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Gessamy& g = Start();
+        dummy->x = 1200.0f;
+        if (c.from >= 0) {
+            g.y = c.height;
+            g.SetAction(c.from);
+            if (c.fallSpeed != 0.0f)
+                g.vy = c.fallSpeed;
+        }
+        Play(c.script);
+        int16_t landed = -1;
+        for (int frame = 0; frame < 200 && g.action != kActionStandAlt; ++frame) {
+            landed = g.action;
+            harness.Step();
+        }
+        ASSERT_EQ(g.action, kActionStandAlt);
+        ASSERT_EQ(landed, c.lands) << "the landing ended this action";
+        EXPECT_EQ(g.sequenceElapsed, 1) << "the landing's first step in the landing frame";
+    }
+}
+
 }  // namespace
 }  // namespace gessamy_test

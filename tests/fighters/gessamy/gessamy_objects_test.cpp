@@ -33,6 +33,7 @@ TEST_F(GessamyObjects, AnObjectStepsOnTheFrameItChangesStateOnlyWhereItsRowSays)
         {"815 let go by 520", 520, 2, 1000, 815, 1.0f, 1, 0},
         {"940 opening, she is beaten", 0, 0, 0, 940, 1.0f, 1, 0},
         {"850 after her card", 0, 0, 1000, 850, 0.0f, 1, 1},
+        {"821 end, no pair left", 0, 0, 1000, 821, 0.0f, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,6 +61,24 @@ TEST_F(GessamyObjects, TheJoinedGapThrowsFromTheFrameItOpens) {
     EXPECT_EQ(gap->hitCounter, 10);
     EXPECT_EQ(Objects(821, 5).size(), 1u) << "debris";
     EXPECT_EQ(Objects(821, 6).size(), 1u) << "a ring";
+}
+
+// The joined gap whose hits are spent closes, and nothing more happens in that frame: it does not
+// step into its closing sequence until the next.
+TEST_F(GessamyObjects, TheJoinedGapClosesWithoutAStep) {
+    Gessamy& g = Start();
+    g.pairCount = 2;
+    GessamyObject* gap = Spawn(821, 0.0f, 0.0f, 2.0f);
+    ASSERT_NE(gap, nullptr);
+    for (int i = 0; i < 30 && gap->objectValues[0] != 1.0f; ++i)
+        gap->Update();
+    ASSERT_EQ(gap->objectValues[0], 1.0f);
+    gap->hitCounter = 0;
+    gap->Update();
+    EXPECT_EQ(g.pairCount, 0);
+    EXPECT_EQ(gap->sequenceIndex, 3);
+    EXPECT_EQ(gap->sequenceElapsed, 0);
+    EXPECT_EQ(gap->frameTimer, 0);
 }
 
 // Each piece of debris a four-way runner throws draws its angle, then its speed.

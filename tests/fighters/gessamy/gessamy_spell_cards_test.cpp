@@ -195,6 +195,21 @@ TEST_F(GessamySpellCards, ThePullingDiscDrawsTheOpponentIn) {
     }
 }
 
+// 603's disc pulls from the frame it reaches its full size: its pull is 0.2 in that very frame.
+TEST_F(GessamySpellCards, ThePullingDiscPullsFromTheFrameItIsFullSize) {
+    Play(203);
+    ASSERT_EQ(gessamy->action, 603);
+    GessamyObject* disc = nullptr;
+    for (int frame = 0; frame < 200 && disc == nullptr && gessamy->action == 603; ++frame) {
+        harness.Step();
+        for (GessamyObject* o : Objects(853))
+            if (o->sequenceIndex == 0 && o->scaleX == 1.0f)
+                disc = o;
+    }
+    ASSERT_NE(disc, nullptr);
+    EXPECT_FLOAT_EQ(disc->objectValues[0], 0.2f);
+}
+
 // The cut and the ball collapse at once when she starts a new spell card.
 TEST_F(GessamySpellCards, ANewSpellCardCollapsesTheCutAndTheBall) {
     for (const int16_t object : {int16_t{851}, int16_t{854}}) {

@@ -147,5 +147,34 @@ TEST_F(OmbrelObjects, TheDashStreakThrowsSparksAndShrinksAway) {
     EXPECT_EQ(streak->alive, 0);
 }
 
+// Started from the hand out of a dash, the dash A's streak begins to shrink in the very frame she
+// leaves the attack (by a tenth, its count at 2), and is gone 14 frames later.
+TEST_F(OmbrelObjects, TheDashStreakShrinksFromTheFrameSheLeavesTheDashA) {
+    namespace pad = test_support::pad;
+    Ombrel& o = Start();
+    dummy->x = 1000.0f;
+    Play(test_support::Script({{pad::kForward, 2}, {0, 2}, {pad::kForward, 14}, {pad::kForward | pad::kA, 2}}));
+    OmbrelObject* streak = nullptr;
+    for (int frame = 0; frame < 120 && streak == nullptr; ++frame) {
+        harness.Step();
+        if (!Objects(848, 10).empty())
+            streak = Objects(848, 10)[0];
+    }
+    ASSERT_NE(streak, nullptr);
+    ASSERT_EQ(o.action, 305);
+    float scale = streak->scaleX;
+    for (int frame = 0; frame < 120 && streak->objectCounters[0] == 0; ++frame) {
+        scale = streak->scaleX;
+        harness.Step();
+    }
+    ASSERT_NE(o.action, 305);
+    EXPECT_EQ(streak->objectCounters[0], 2);
+    EXPECT_FLOAT_EQ(streak->scaleX, scale * 0.9f);
+    harness.Step(13);
+    EXPECT_NE(streak->alive, 0);
+    harness.Step();
+    EXPECT_EQ(streak->alive, 0);
+}
+
 }  // namespace
 }  // namespace ombrel_test

@@ -93,5 +93,23 @@ TEST_F(TundrelSkillObjects, AShrinkingWhirlwindWithShotsShrinksOnWhenItsSkillIsU
     }
 }
 
+// The boulder held over him grows into the medium one after 45 frames, and takes its step in the
+// frame it grows (it is only not thrown then): the medium boulder has run one frame at its end.
+TEST_F(TundrelSkillObjects, TheHeldBoulderStepsInTheFrameItGrows) {
+    Tundrel& t = Start();
+    t.SetAction(506);
+    TundrelObject* boulder = Spawn(t, 815, t.x, t.y + 250.0f, 0.0f, 0.0f, 7.0f);
+    ASSERT_NE(boulder, nullptr);
+    ASSERT_EQ(boulder->sequenceIndex, 7);
+    int frames = 0;
+    while (boulder->sequenceIndex == 7 && boulder->alive != 0 && frames < 100) {
+        boulder->Update();
+        ++frames;
+    }
+    ASSERT_EQ(boulder->sequenceIndex, 8);
+    EXPECT_EQ(frames, 46) << "it grows at elapsed 45";
+    EXPECT_EQ(boulder->sequenceElapsed, 1);
+}
+
 }  // namespace
 }  // namespace tundrel_test

@@ -31,6 +31,20 @@ TEST_F(TundrelStory, EachCardGroupDeclaresThenRunsItsPattern) {
     }
 }
 
+// The chase of 740 begins in the very frame its wait ends: in that frame it already counts its
+// first hunting frame and speeds up toward the opponent ahead of him.
+TEST_F(TundrelStory, TheChaseRunsFromTheFrameItsWaitEnds) {
+    Prepare(13);
+    bool started = false;
+    for (int i = 0; i < 600 && !started; ++i) {
+        harness.Step();
+        started = tundrel->action == 740 && tundrel->sequenceIndex == 1 && tundrel->actionValues[0] == -1.0f;
+    }
+    ASSERT_TRUE(started);
+    EXPECT_EQ(tundrel->actionCounters[0], 1);
+    EXPECT_FLOAT_EQ(tundrel->actionValues[1], 0.25f);
+}
+
 // Steered as a giant by his story player, he walks, leaps and strikes.
 TEST_F(TundrelStory, HisStoryPlayerSteersTheGiant) {
     Prepare(9);

@@ -83,7 +83,8 @@ public:
     bool SkillFallLanded();
     // The fall step; landed, the move stops on the floor in its landing sequence, and true.
     bool SkillLandsInto(int16_t landing);
-    // The animation step; when the chain of sequences ran through the fighter stands, and true.
+    // The animation step; when the chain of sequences ran through the fighter stands, and true. The
+    // checks after the step still run in that frame, on the stand's values.
     bool SkillStep();
     // When the sequence has begun by itself the move is over: `then` (stand, or fall in the air),
     // and true.
@@ -104,8 +105,8 @@ public:
 
     // ---- dorrick_spell_cards.cpp: the spell cards 600-607 and the steps the cards share ----
     void UpdateSpellCard();
-    // The top of every frame of a spell card: his spell picture stays up two more frames; then,
-    // unless told not to, the ground check.
+    // The top of every frame of a spell card: unless told not to, the ground check (its result is
+    // not tested); then his spell picture stays up two more frames.
     void SpellCardFrame(bool checkGroundLost);
     // The spray of 601 and 651 from (atX, atY), before the animation step: once actionCounters[0]
     // runs, it counts a tick and widens the spray by 0.5 (actionValues[0]); on odd counts, up to

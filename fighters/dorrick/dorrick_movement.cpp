@@ -94,7 +94,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .resetsDashCounter = true},
 };
 
-// The air escape back neither falls nor lands before it launches.
+// The air escape back neither falls nor lands before it launches. Its landing to 10 (order B) ends
+// the frame, as the same landing of the air dashes does.
 void UpdateAirEscapeBack(Dorrick& f) {
     if (f.sequenceIndex >= 1 && FallStepLanded(f)) {
         f.LandOnFeet(CharacterEx::LandingOrder::kStopFirst);

@@ -62,8 +62,13 @@ void UpdateAirShot(Dorrick& f) {
     if (f.sequenceIndex == 2)
         f.CheckGroundLost();
     f.skillIndex = kShotCard;
-    if (f.sequenceIndex <= 1 && f.SkillLandsInto(2))
+    // Landed, it takes its landing sequence first, then stops on the floor.
+    if (f.sequenceIndex <= 1 && f.SkillFallLanded()) {
+        f.SetSequence(2);
+        f.ClearMotion();
+        f.y = f.GetFloorHeight();
         return;
+    }
     f.SkillStep();
     if (f.SkillEndsAt(1, kActionFall))
         return;

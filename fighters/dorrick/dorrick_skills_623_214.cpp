@@ -372,6 +372,8 @@ void UpdateBlades(Dorrick& f) {
             return;
         }
     }
+    // The held ending's next sequence goes on with the tick; past its last one the move stands, as
+    // its animation's end would make it, and that tick ends there.
     if (f.sequenceIndex == 4 && f.sequenceElapsed >= 16)
         NextSequenceOrStand(f);
     if (f.action != 570 && f.action != 571)

@@ -5,7 +5,8 @@
 //
 // Every card keeps his spell picture up while it runs and declares once, at the frame it names:
 // the card leaves the hand then, so a card broken off before it costs nothing. Events named by a
-// frame are seen after the animation step, when the frame begins; the card ends standing.
+// frame are seen after the animation step, when the frame begins; the card ends standing, and the
+// checks after the step still run in that frame on the stand's first frame (which none names).
 //
 // Fields: actionCounters[0] the spray's tick count (from its frame 4 on) and 602's re-arm count,
 // actionCounters[1] the volleys fired, actionValues[0] the spray's width and 605's charge.
@@ -21,8 +22,7 @@ namespace {
 
 void UpdateFallingSphere(Dorrick& f) {
     f.SpellCardFrame(true);
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.FrameBegins(0, 3))
         Declare(f, -33.0f, 170.0f);
     if (f.FrameBegins(0, 4))
@@ -51,7 +51,11 @@ void SpawnCirclingOrbs(Dorrick& f) {
 }
 
 void UpdateOrbFlight(Dorrick& f) {
-    f.SpellCardFrame(f.sequenceIndex == 0 || f.sequenceIndex == 2);
+    // The flight shows its picture before its ground check, which only its first and last
+    // sequences make.
+    f.SpellCardFrame(false);
+    if (f.sequenceIndex == 0 || f.sequenceIndex == 2)
+        f.CheckGroundLost();
     if (f.sequenceIndex == 0 && f.sequenceElapsed == 0 && f.frameIndex == 0 && f.frameTimer == 0)
         Declare(f, 30.0f, 95.0f);
     if (f.sequenceIndex == 1) {
@@ -77,8 +81,7 @@ void UpdateOrbFlight(Dorrick& f) {
             return;
         }
     }
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.SequenceBegins(1)) {
         f.vx = 2.0f;
         f.vy = 3.5f;
@@ -95,8 +98,7 @@ void UpdateGatheringBlast(Dorrick& f) {
         f.NextSequence();
         return;
     }
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.FrameBegins(0, 8)) {
         // The declaration with the core placed before the card is spent. The core stands 20 to
         // the right whichever way he faces; the flash is mirrored.
@@ -117,8 +119,7 @@ void UpdatePillarRing(Dorrick& f) {
     f.SpellCardFrame(true);
     if (LeaveAfter(f, 1, 90) || LeaveAfter(f, 2, 90))
         return;
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.FrameBegins(0, 2))
         Declare(f, -10.0f, 85.0f);
     if (f.SequenceBegins(1)) {
@@ -173,8 +174,7 @@ void UpdateSkillOrbs(Dorrick& f) {
             return;
         }
     }
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.FrameBegins(0, 4)) {
         f.actionValues[0] = 5.0f;
         Declare(f, -51.0f, 75.0f);
@@ -189,8 +189,7 @@ void UpdateBarrierCard(Dorrick& f) {
     f.SpellCardFrame(true);
     if (LeaveAfter(f, 1, 32))
         return;
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.FrameBegins(0, 4))
         Declare(f, 30.0f, 95.0f);
     if (f.SequenceBegins(1)) {
@@ -202,8 +201,7 @@ void UpdateBarrierCard(Dorrick& f) {
 
 void UpdateRisingOrbs(Dorrick& f) {
     f.SpellCardFrame(true);
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.FrameBegins(0, 4))
         Declare(f, 30.0f, 100.0f);
     if (f.FrameBegins(0, 9)) {
@@ -248,8 +246,9 @@ void Dorrick::UpdateSpellCard() {
         case 601:
             SpellCardFrame(true);
             SpraySpellCardVolley(x + 63.0f * Dir(*this), y + 117.0f);
-            if (LeaveAfter(*this, 1, 60) || SkillStep())
+            if (LeaveAfter(*this, 1, 60))
                 return;
+            SkillStep();
             if (FrameBegins(0, 3))
                 Declare(*this, 33.0f, 188.0f);
             if (FrameBegins(0, 4))

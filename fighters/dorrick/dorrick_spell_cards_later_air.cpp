@@ -39,8 +39,9 @@ void PairVolley(Dorrick& f, bool bent) {
 
 void UpdateField(Dorrick& f) {
     f.SpellCardFrame(true);
-    if (LeaveAfter(f, 1, 48) || f.SkillStep())
+    if (LeaveAfter(f, 1, 48))
         return;
+    f.SkillStep();
     // On the stage's floor line, whatever his own height.
     if (f.SequenceBegins(1)) {
         f.SpawnObject(kHealingField, f.x, 0.0f, f.direction, kBehind, 0.0f, 0.0f, 0.0f);
@@ -55,8 +56,9 @@ void UpdateField(Dorrick& f) {
 void UpdateBeamPairs(Dorrick& f) {
     f.SpellCardFrame(true);
     PairVolley(f, false);
-    if (LeaveAfter(f, 1, 60) || f.SkillStep())
+    if (LeaveAfter(f, 1, 60))
         return;
+    f.SkillStep();
     if (f.FrameBegins(0, 3))
         Declare(f, 33.0f, 188.0f);
     if (f.FrameBegins(0, 4))
@@ -67,8 +69,9 @@ void UpdateBeamPairs(Dorrick& f) {
 
 void UpdatePillarRows(Dorrick& f) {
     f.SpellCardFrame(true);
-    if (LeaveAfter(f, 1, 40) || f.SkillStep())
+    if (LeaveAfter(f, 1, 40))
         return;
+    f.SkillStep();
     if (f.FrameBegins(0, 4))
         Declare(f, 30.0f, 100.0f);
     if (f.FrameBegins(0, 9)) {
@@ -87,8 +90,7 @@ void UpdateHub(Dorrick& f) {
         f.NextSequence();
         return;
     }
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     const float pointX = f.x + Dir(f) * static_cast<float>(f.FramePointX(kFrameSpawnPoint));
     const float pointY = f.y - static_cast<float>(f.FramePointY(kFrameSpawnPoint));
     if (f.FrameBegins(0, 4))
@@ -111,8 +113,9 @@ void UpdateAirCard(Dorrick& f, bool spray) {
         f.SpraySpellCardVolley(f.x + 71.0f * Dir(f), f.y + 115.0f);
     else
         PairVolley(f, true);
-    if (LeaveAfter(f, 1, 60) || f.SkillStep())
+    if (LeaveAfter(f, 1, 60))
         return;
+    f.SkillStep();
     // The fall ran out of animation before he landed.
     if (f.SkillEndsAt(3, kActionFall))
         return;

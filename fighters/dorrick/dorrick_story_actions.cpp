@@ -42,16 +42,14 @@ const Row* ByDifficulty(const Row (&rows)[4]) {
 
 void UpdateCardBurst(Dorrick& f) {
     f.CheckGroundLost();
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.FrameBegins(0, 7))
         f.ShowCardZeroBurst();
 }
 
 void UpdateGuardStrike(Dorrick& f) {
     f.CheckGroundLost();
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.FrameBegins(0, 3))
         f.SpawnObject(kNormalsObject, f.x, f.y, f.direction, kFront, 0.0f, 0.0f, 0.0f);
     if (f.FrameBegins(0, 5))
@@ -200,8 +198,7 @@ void UpdateGlide(Dorrick& f) {
         f.vy = std::max(f.vy - f.ay, 0.0f);
         f.vx = std::clamp((f.x - kStageMiddle) * 0.1f, -10.0f, 10.0f);
     }
-    if (f.SkillStep())
-        return;
+    f.SkillStep();
     if (f.SequenceBegins(1)) {
         f.vy = 15.0f;
         f.direction = -1;
@@ -209,11 +206,10 @@ void UpdateGlide(Dorrick& f) {
     }
 }
 
+// Its end in the story idle lets the tick's check run on, on the idle's values.
 void UpdateDeclaration(Dorrick& f) {
-    if (f.StepAnimation()) {
+    if (f.StepAnimation())
         f.SetAction(kActionStoryIdle);
-        return;
-    }
     if (f.FrameBegins(0, 7))
         f.DeclareStoryCardWithGauge();
 }

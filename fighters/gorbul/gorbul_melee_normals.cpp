@@ -226,14 +226,14 @@ void UpdateDrop(Gorbul& f) {
             f.PlaySE(kSoundDrop);
             countRearm();
         }
+        // On into the fall's sequence; its rows start on the next frame, but the step is every
+        // frame's.
         if (f.sequenceElapsed > 30) {
             f.NextSequence();
             f.vy = 6.0f;
             f.vx *= 0.5f;
-            return;
         }
-    }
-    if (f.sequenceIndex == 2) {
+    } else if (f.sequenceIndex == 2) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
             f.vy = 0.0f;
@@ -284,7 +284,6 @@ void UpdateDashC(Gorbul& f) {
             f.SetSequence(2);
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            return;
         }
     } else if (f.sequenceIndex == 0 || f.sequenceIndex == 2) {
         f.CheckGroundLost();

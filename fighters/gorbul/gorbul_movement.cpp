@@ -39,7 +39,6 @@ void UpdateBackStep(Gorbul& f) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(kBackStepLanding);
-            return;
         }
     }
     if (f.StepAnimation()) {

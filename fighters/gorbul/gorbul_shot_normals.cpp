@@ -69,19 +69,19 @@ void AimFan(Gorbul& f) {
     f.ConsumeSpirit(200, 45);
 }
 
-// The air forms hang while they fire; landing before the end stops the firing.
-bool LandAirShot(Gorbul& f) {
+// The air forms hang while they fire; landing before the end stops the firing. The landing goes
+// on with the frame: sequence 2 takes its first step in it.
+void LandAirShot(Gorbul& f) {
     const bool firing = f.sequenceIndex == 0 || f.sequenceIndex == 1;
     f.vy -= f.ay;
     if (!firing || !f.HasLanded())
-        return false;
+        return;
     f.actionCounters[0] = 0;
     f.SetSequence(2);
     f.ay = 0.0f;
     f.airActionCount = 0;
     f.y = f.GetFloorHeight();
     f.ClearMotion();
-    return true;
 }
 
 // The air forms' step: the landing sequence 2 runs out into standing; flowing by itself into
@@ -105,7 +105,8 @@ void UpdateFan(Gorbul& f) {
     if (air || f.sequenceIndex < 2)
         f.AttackButtonHeld(kButtonB);
     if (air) {
-        if (LandAirShot(f) || StepAirShot(f))
+        LandAirShot(f);
+        if (StepAirShot(f))
             return;
         if (f.FrameBegins(0, 14) || f.FrameBegins(1, 12))
             f.ay = 0.6f;
@@ -191,7 +192,8 @@ void UpdateStream(Gorbul& f) {
         return;
     f.AttackButtonHeld(kButtonC);
     if (air) {
-        if (LandAirShot(f) || StepAirShot(f))
+        LandAirShot(f);
+        if (StepAirShot(f))
             return;
         if (f.FrameBegins(0, 15) || f.FrameBegins(1, 13))
             f.ay = 0.5f;
@@ -214,8 +216,7 @@ void UpdateMineThrow(Gorbul& f) {
     if ((!air || f.sequenceIndex == 2) && f.CheckGroundLost())
         return;
     if (air) {
-        if (LandAirShot(f))
-            return;
+        LandAirShot(f);
         if (f.StepAnimationInto(kActionStand))
             return;
         if (f.SequenceBegins(1)) {
@@ -249,7 +250,6 @@ void UpdateRing(Gorbul& f) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(5);
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))

@@ -85,7 +85,6 @@ bool Gorbul::RunAirSkill(int8_t card, int16_t landingFrame) {
             SetSequence(2);
             y = GetFloorHeight();
             ClearMotion();
-            return true;
         }
     }
     if (StepAnimationInto(kActionStand))

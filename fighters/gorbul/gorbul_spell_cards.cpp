@@ -83,27 +83,30 @@ bool IsAirForm(const SpellCardForm& form) {
     return form.landing != 0;
 }
 
-// The frame's beginning: the background, the ground test
-// (the air forms only in their landing), the air forms' fall and landing. True when the frame ends
-// there.
+// The frame's beginning: the ground test first (the air forms only in their landing), so a card
+// that loses the floor does not renew the background; the background; the air forms' fall and
+// landing. A landing goes on with the frame: the landing sequence takes its first step in it. True
+// when the frame ends there.
 bool BeginCardFrame(Gorbul& f, const SpellCardForm& form) {
     const bool air = IsAirForm(form);
-    if (!air || f.sequenceIndex <= kAirFormBackgroundLast)
-        f.SetSpellBackground(kSpellPicture, kSpellPictureFrames);
     if ((!air || f.sequenceIndex == form.landing) && f.CheckGroundLost())
         return true;
+    if (!air || f.sequenceIndex <= kAirFormBackgroundLast)
+        f.SetSpellBackground(kSpellPicture, kSpellPictureFrames);
     if (!air || f.sequenceIndex < form.airFirst || f.sequenceIndex >= form.landing)
         return false;
     f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.ClearMotion();
-    f.y = f.GetFloorHeight();
-    f.SetSequence(form.landing);
-    return true;
+    if (f.HasLanded()) {
+        f.ClearMotion();
+        f.y = f.GetFloorHeight();
+        f.SetSequence(form.landing);
+    }
+    return false;
 }
 
-// 696: a lunge out of the guard with the flash on his body.
+// 696: a lunge out of the guard with the flash on his body. Its slowing from frame 6 is his
+// forward A's brake from frame 6, in the same words: it reads the frame before the step, as that
+// brake does, so the first tick of frame 6 still runs at full speed.
 void UpdateGuardLunge(Gorbul& f) {
     f.CheckGroundLost();
     f.SlideOnMomentum(0.5f, true);  // his slide ends as the speed comes to 0

@@ -70,6 +70,9 @@ void UpdateRushingRings(Gorbul& f) {
     int16_t& begun = f.actionCounters[0];
     int16_t& counted = f.actionCounters[1];
     float& waveSpeed = f.actionValues[1];
+    // The count starts in the frame that begins it: frame 4 of sequence 0 already counts 1.
+    if (f.FrameBegins(0, 4))
+        begun = 1;
     if (begun != 0) {
         ++counted;
         if (counted % kWaveEvery == 0 && waveSpeed < kWaveSpeedLimit) {
@@ -77,13 +80,9 @@ void UpdateRushingRings(Gorbul& f) {
             f.PlayCharacterSE(kVoiceRing);
             waveSpeed += kWaveSpeedStep;
         }
-        if (f.sequenceIndex == 2 && counted >= kWavesDone) {
+        if (f.sequenceIndex == 2 && counted >= kWavesDone)
             f.NextSequence();
-            return;
-        }
     }
-    if (f.FrameBegins(0, 4))
-        begun = 1;
 }
 
 // 606: a ring of twelve launchers that fly out to the edges of the view.

@@ -85,7 +85,6 @@ void UpdateLeapSlam(Gorbul& f) {
             f.DebrisB(kShockRings, 12);
             f.SetSequence(static_cast<int16_t>(s + 1));
             f.ShakeCamera(10.0f);
-            return;
         }
     }
     if (f.StepAnimation()) {
@@ -186,7 +185,6 @@ void UpdateTailSweep(Gorbul& f) {
                 f.ShakeCamera(2.0f);
             }
             f.SetSequence(static_cast<int16_t>(s + 1));
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))
@@ -220,19 +218,16 @@ void UpdateStompBurst(Gorbul& f) {
     const int16_t s = f.sequenceIndex;
     if (s == 3 || s == 4) {
         // The rise of sequence 3 runs under the jump's gravity until it stops; the fall of 4 takes
-        // over there.
+        // over there, from the next frame.
         f.vy -= f.ay;
-        if (s == 3 && f.vy <= 0.0f) {
+        if (s == 3 && f.vy <= 0.0f)
             f.NextSequence();
-            return;
-        }
         if (s == 4 && f.HasLanded()) {
             f.SlamLands(kShockRings);
             FanShots(f, static_cast<int>(f.actionValues[2]), 0.0f, -1.0f, 180,
                      static_cast<uint32_t>(f.actionCounters[3]), f.actionValues[3]);
             f.NextSequence();
             f.ShakeCamera(10.0f);
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))

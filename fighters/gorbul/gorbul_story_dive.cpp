@@ -139,8 +139,8 @@ void Hop(Gorbul& f) {
     f.actionCounters[4] = 1;
 }
 
-// True when the frame is done.
-bool UpdateHops(Gorbul& f) {
+// Its switches of sequence go on with the frame: the new sequence takes its step in it.
+void UpdateHops(Gorbul& f) {
     const float floor = f.GetFloorHeight();
     if (f.actionCounters[4] == 0 && f.y <= floor - kHopDepth) {
         f.y = floor - kHopDepth;
@@ -148,13 +148,13 @@ bool UpdateHops(Gorbul& f) {
         if (f.actionCounters[0] <= 0) {
             f.DeleteMaskSprite();
             GoUnder(f);
-            return true;
+            return;
         }
         if (++f.actionCounters[3] >= f.actionCounters[2]) {
             f.actionCounters[3] = 0;
             Hop(f);
         }
-        return false;
+        return;
     }
     f.vy -= f.ay;
     if (f.y <= floor) {
@@ -171,11 +171,10 @@ bool UpdateHops(Gorbul& f) {
         RockSpray(f, count, -80.0f, 20, last ? 15.0f : 6.0f, 50);
         f.actionCounters[4] = 0;
     }
-    return false;
 }
 
-// True when the frame is done.
-bool UpdateDiveRush(Gorbul& f) {
+// Its switches of sequence go on with the frame: the new sequence takes its step in it.
+void UpdateDiveRush(Gorbul& f) {
     f.vy = 0.0f;
     if (f.frameIndex <= 3)
         f.vx = std::min(f.vx + 0.5f, 12.5f);
@@ -190,21 +189,20 @@ bool UpdateDiveRush(Gorbul& f) {
         f.hitResult = 0;
     }
     if (f.frameIndex != 9)
-        return false;
+        return;
     f.TurnTowardOpponent();
     f.vx = std::min(f.vx + 0.5f, 12.5f);
     if (++f.actionCounters[3] <= f.actionCounters[2])
-        return false;
+        return;
     f.actionCounters[3] = 0;
     if (f.actionCounters[0] > 0) {
         --f.actionCounters[0];
         f.SetSequence(8);
-        return true;
+        return;
     }
     f.vx = 6.0f;
     f.y = f.GetFloorHeight();
     GoUnder(f);
-    return true;
 }
 
 void TurnRoundOffScreen(Gorbul& f) {
@@ -234,16 +232,12 @@ void Gorbul::UpdateDive() {
             SpawnObject(kEruption, x, y, direction, kLayerFront, 0.0f, 0.0f, kEruptionLook);
             PlayCharacterSE(kDigSound);
         }
-        if (y < kDepth) {
+        if (y < kDepth)
             GoUnder(*this);
-            return;
-        }
     } else if (s == 4) {
         vy = 0.0f;
-        if (--actionCounters[1] <= 0) {
+        if (--actionCounters[1] <= 0)
             StartVariant(*this);
-            return;
-        }
     } else if (s == 5) {
         vx = std::max(vx - 0.2f, 3.0f);
     } else if (s == 6) {
@@ -254,18 +248,14 @@ void Gorbul::UpdateDive() {
             --actionCounters[0];
         }
         // The run under the floor lasts the 180 frames its row counts (actionCounters[2]).
-        if (sequenceElapsed >= actionCounters[2]) {
+        if (sequenceElapsed >= actionCounters[2])
             NextSequence();
-            return;
-        }
     } else if (s == 7) {
         vx = std::min(vx + 0.2f, 6.0f);
     } else if (s == 8) {
-        if (UpdateDiveRush(*this))
-            return;
+        UpdateDiveRush(*this);
     } else if (s == 9) {
-        if (UpdateHops(*this))
-            return;
+        UpdateHops(*this);
     }
     if (StepAnimation()) {
         Surface(*this);

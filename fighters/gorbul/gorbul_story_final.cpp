@@ -119,7 +119,6 @@ void UpdateFinalLeap(Gorbul& f) {
             f.DebrisB(kLeapWave, 12);
             f.SetSequence(3);
             f.ShakeCamera(10.0f);
-            return;
         }
     }
     if (f.StepAnimation()) {

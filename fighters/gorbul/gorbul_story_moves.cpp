@@ -38,7 +38,6 @@ void UpdateStagger(Gorbul& f) {
             f.NextSequence();
             f.y = f.GetFloorHeight();
             f.vy = 0.0f;
-            return;
         }
     } else if (s == 1) {
         f.vx -= 0.75f;
@@ -48,7 +47,6 @@ void UpdateStagger(Gorbul& f) {
                 f.NextSequence();
                 f.vx = -5.0f;
                 f.vy = 5.0f;
-                return;
             }
         }
     } else if (s == 2 || s == 3) {
@@ -57,7 +55,6 @@ void UpdateStagger(Gorbul& f) {
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.NextSequence();
-            return;
         }
     }
     f.StepAnimationInto(kStoryIdle);
@@ -114,7 +111,6 @@ void UpdateDropIn(Gorbul& f) {
             f.DebrisB(kLoneDebris, 12);
             f.NextSequence();
             f.ShakeCamera(10.0f);
-            return;
         }
     }
     f.StepAnimationInto(kStoryIdle);
@@ -129,7 +125,6 @@ void UpdateJumpIn(Gorbul& f, int16_t next) {
             f.PlaySE(kLandingSound);
             f.y = f.GetFloorHeight();
             f.vy = 0.0f;
-            return;
         }
     } else if (next == kStoryIdle && f.sequenceIndex == 2) {
         f.vx -= 0.75f;

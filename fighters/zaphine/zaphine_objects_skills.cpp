@@ -287,8 +287,8 @@ void ZaphineObject::UpdateStompPiece() {
             break;
         case 4:
         case 6: {
-            // A ground wave: it ends off the floor's band or with its hits spent, but still moves
-            // and lays its trail in that frame.
+            // A ground wave: it ends off the floor's band or with its hits spent, but still moves,
+            // lays its trail and takes its animation step in that frame.
             if (hitResult == kGuarded) {
                 ++hitCounter;
                 hitResult = 0;
@@ -301,8 +301,6 @@ void ZaphineObject::UpdateStompPiece() {
             Move();
             const float trailX = x + DiceF(40) - 20.0f;
             Spawn(826, trailX, y, direction, 1, {0.0f, 0.0f, s == 4 ? 5.0f : 7.0f});
-            if (Ended())
-                return;
             break;
         }
         default:

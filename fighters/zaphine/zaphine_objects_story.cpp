@@ -249,7 +249,7 @@ void ZaphineObject::UpdateDivePiece() {
         }
         case 4: {
             // A ground wave hits again five frames after a contact; it ends once off the floor's
-            // band, but still moves and lays its trail in that frame.
+            // band, but still moves, lays its trail and takes its animation step in that frame.
             Rearm();
             if (hitResult != 0 && ++objectCounters[0] >= 5) {
                 objectCounters[0] = 0;
@@ -263,8 +263,6 @@ void ZaphineObject::UpdateDivePiece() {
             P(1) = std::max(P(1), 0.5f);
             Move();
             Spawn(901, x + DiceF(40) - 20.0f, y, direction, 1, {0.0f, 0.0f, 5.0f});
-            if (Ended())
-                return;
             break;
         }
         case 6:

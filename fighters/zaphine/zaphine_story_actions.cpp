@@ -223,6 +223,8 @@ void UpdateStoryRush(Zaphine& f) {
     if (f.sequenceIndex == 1 || f.sequenceIndex == 2)
         f.vy -= f.ay;
     if (f.sequenceIndex == 2) {
+        // The wall takes her into the cling, whose sequence is no longer the one that tests for
+        // the floor: a landing in that same frame is not one of sequence 2.
         if (TouchesWallBehind(f)) {
             f.ClearMotion();
             f.NextSequence();

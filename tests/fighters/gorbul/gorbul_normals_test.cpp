@@ -44,6 +44,22 @@ TEST_F(GorbulNormals, TheChainsBlowsDropASlideFlagAtTheirOwnFrames) {
     }
 }
 
+// The drop 310 (no input of his starts it) moves on from its run (sequence 1) past 30 frames and
+// steps its fall's sequence in that same frame, up at 6 with half its run's speed.
+TEST_F(GorbulNormals, TheDropStepsItsFallInTheFrameItLeavesItsRun) {
+    Gorbul& g = Start();
+    g.SetAction(310);
+    for (int i = 0; i < 400 && g.action == 310 && g.sequenceIndex < 1; ++i)
+        g.Update();
+    ASSERT_EQ(g.sequenceIndex, 1);
+    for (int i = 0; i < 400 && g.action == 310 && g.sequenceIndex == 1; ++i)
+        g.Update();
+    ASSERT_EQ(g.action, 310);
+    ASSERT_EQ(g.sequenceIndex, 2);
+    EXPECT_EQ(g.sequenceElapsed, 1) << "the fall's sequence stepped in the frame it began";
+    EXPECT_FLOAT_EQ(g.vy, 6.0f) << "its air motion starts on the next frame";
+}
+
 // Let go, a fan fires three volleys of five orbs and a fading piece (401: no piece); held, four
 // (401: three); 200 spirit once.
 TEST_F(GorbulNormals, TheFansFireTheirVolleys) {

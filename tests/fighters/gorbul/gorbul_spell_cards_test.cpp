@@ -89,6 +89,81 @@ TEST_F(GorbulSpellCardsInAMatch, EachCardDeclaresOnceAtItsOwnFrame) {
     }
 }
 
+// The air cards land into their last sequence and go on with that frame: the landing sequence
+// takes its first step in the frame he lands, so the card ends a frame after its landing
+// sequence's length and not one frame later.
+TEST_F(GorbulSpellCardsInAMatch, AnAirCardsLandingSequenceStepsInTheFrameHeLands) {
+    struct Case {
+        int16_t card;
+        int16_t action;
+        int16_t landing;
+    };
+    for (const Case& k : {Case{201, 651, 4}, Case{207, 657, 5}}) {
+        SCOPED_TRACE(k.action);
+        Begin();
+        Gorbul& g = Side(0);
+        PlayCard(k.card, 450.0f, 600.0f, 40.0f);
+        ASSERT_EQ(g.action, k.action);
+        bool landed = false;
+        for (int i = 0; i < 400 && g.action == k.action && !landed; ++i) {
+            const int16_t before = g.sequenceIndex;
+            harness->Tick();
+            if (g.action == k.action && before != k.landing && g.sequenceIndex == k.landing) {
+                landed = true;
+                EXPECT_FLOAT_EQ(g.y, g.GetFloorHeight());
+                EXPECT_EQ(g.sequenceElapsed, 1) << "the landing sequence stepped in the landing's frame";
+            }
+        }
+        EXPECT_TRUE(landed);
+    }
+}
+
+// 603 counts its frames from the frame 4 of sequence 0 that starts the count: the waves go out
+// 29 and 59 frames after it (counts 30 and 60), and its last sequence ends at the count of 60.
+TEST_F(GorbulSpellCardsInAMatch, TheRushingRingsCountFromTheFrameThatBeginsTheCount) {
+    Begin();
+    Gorbul& g = Side(0);
+    PlayCard(203, 450.0f, 600.0f);
+    ASSERT_EQ(g.action, 603);
+    int begun = -1;
+    int leftLast = -1;
+    std::vector<int> waves;
+    for (int i = 0; i < 400 && g.action == 603; ++i) {
+        const size_t orbs = test_support::LiveObjectsOf(g, 853).size();
+        const int16_t sequence = g.sequenceIndex;
+        harness->Tick();
+        if (begun < 0 && g.FrameBegins(0, 4))
+            begun = i;
+        if (test_support::LiveObjectsOf(g, 853).size() > orbs)
+            waves.push_back(i - begun);
+        if (sequence == 2 && g.sequenceIndex != 2)
+            leftLast = i - begun;
+    }
+    ASSERT_GE(begun, 0);
+    EXPECT_EQ(waves, (std::vector<int>{29, 59}));
+    EXPECT_EQ(leftLast, 59);
+}
+
+// The ground cards test the floor before they renew the spell background: a card that has lost
+// the floor falls without showing it again.
+TEST_F(GorbulSpellCardsInAMatch, AGroundCardThatLosesTheFloorDoesNotRenewTheBackground) {
+    for (const int16_t card : {200, 202, 204, 206, 208}) {
+        SCOPED_TRACE(card);
+        Begin();
+        Gorbul& g = Side(0);
+        PlayCard(card, 450.0f, 600.0f);
+        const int16_t action = g.action;
+        harness->Tick();
+        harness->Tick();
+        const int16_t steady = g.spellBackgroundTimer;
+        ASSERT_GT(steady, 0);
+        g.y = g.GetFloorHeight() + 100.0f;
+        harness->Tick();
+        ASSERT_NE(g.action, action) << "the card lost the floor";
+        EXPECT_LT(g.spellBackgroundTimer, steady);
+    }
+}
+
 // System card 0 bursts with his frame 6; card 13 (a counter out of the guard) lunges at 10 with
 // his flash on him and slows to a stop.
 TEST_F(GorbulSpellCardsInAMatch, TheSystemCardsPlayHisOwnFrames) {

@@ -275,6 +275,51 @@ TEST_F(GorbulStory, HisMovesEndOnceMoreThanTheirFramesHavePassed) {
     }
 }
 
+// Where his story moves switch their own sequence (a landing, the stomp's rise running out, the
+// dive going under, the stagger's stops), the frame goes on: the new sequence takes its animation
+// step in it (its elapsed count is 1 at the frame's end, not 0).
+TEST_F(GorbulStory, HisStoryMovesStepTheSequenceTheyEnterInThatFrame) {
+    struct Case {
+        const char* what;
+        int16_t action;
+        int32_t code;  // a scenario code that starts it (0: the action is set)
+        std::set<int16_t> from;
+        int16_t to;
+    };
+    const Case cases[] = {
+        {"the leap slam lands", 710, 0, {4}, 5},      {"the dive goes under", 720, 0, {3}, 4},
+        {"the tail sweep lands", 730, 0, {4}, 5},     {"the stomp stops rising", 731, 0, {3}, 4},
+        {"the stomp slams down", 731, 0, {4}, 5},     {"the final leap lands", 750, 0, {1, 2}, 3},
+        {"the stagger lands", 709, 0, {0}, 1},        {"the stagger is thrown back", 709, 0, {1}, 2},
+        {"the drop-in slams down", 780, 400, {0}, 1}, {"the drop lands", 797, 50, {0, 1}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleStateInstance.difficulty = 0;
+        Prepare(-1);
+        if (c.code != 0) {
+            gorbul->HandleCharacterScenarioCommand(c.code);
+        } else {
+            gorbul->SetAction(c.action);
+            if (c.action == 709) {
+                gorbul->y = 100.0f;
+                gorbul->ay = 0.5f;
+            }
+        }
+        ASSERT_EQ(gorbul->action, c.action);
+        bool seen = false;
+        for (int i = 0; i < 3000 && gorbul->action == c.action && !seen; ++i) {
+            const int16_t before = gorbul->sequenceIndex;
+            harness.Step();
+            if (gorbul->action == c.action && c.from.count(before) != 0 && gorbul->sequenceIndex == c.to) {
+                seen = true;
+                EXPECT_EQ(gorbul->sequenceElapsed, 1);
+            }
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
 // The leap slam's extra debris follows the difficulty: none at 0, twenty rocks at 3.
 TEST_F(GorbulStory, TheLeapSlamsDebrisFollowsTheDifficulty) {
     for (const auto& [difficulty, rocks] : {std::pair{0, 0u}, {3, 20u}}) {

@@ -76,7 +76,8 @@ TEST_F(ZaphineSkillObjects, APillarFlashesByItsSequencesPeriod) {
     }
 }
 
-// A ground wave that leaves the floor's band ends, but still moves and lays one more trail piece.
+// A ground wave that leaves the floor's band ends, but still moves, lays one more trail piece and takes
+// its animation step.
 TEST_F(ZaphineSkillObjects, AGroundWaveOffTheFloorEndsAfterItsLastTrailPiece) {
     Zaphine& z = Start();
     dummy->x = 1100.0f;
@@ -85,10 +86,12 @@ TEST_F(ZaphineSkillObjects, AGroundWaveOffTheFloorEndsAfterItsLastTrailPiece) {
     EXPECT_EQ(Count(Objects(826), 5), 1);
     const float x = wave->x;
     wave->y = 30.0f;
+    const int32_t elapsed = wave->sequenceElapsed;
     harness.Step();
     EXPECT_EQ(wave->alive, 0);
     EXPECT_GT(wave->x, x);
     EXPECT_EQ(Count(Objects(826), 5), 2);
+    EXPECT_EQ(wave->sequenceElapsed, elapsed + 1) << "its animation step in the frame it ended";
 }
 
 // A spinning shot speeds up by 0.75 a frame to at most 20; with its hits spent it goes on into its

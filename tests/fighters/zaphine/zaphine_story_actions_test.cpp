@@ -373,6 +373,21 @@ TEST_F(ZaphineStoryActions, AGroundWaveHitsAgainFiveFramesAfterAContactAndEndsOf
     EXPECT_FALSE(alive);
 }
 
+// The frame it leaves the floor's band the wave ends, but that frame still moves it, lays its trail
+// and takes its animation step.
+TEST_F(ZaphineStoryActions, AGroundWaveOffTheFloorStillStepsInTheFrameItEnds) {
+    Fresh(0, 900.0f);
+    auto* wave = static_cast<ZaphineObject*>(zaphine->SpawnObject(901, 450.0f, 30.0f, 1, 1, 0.0f, 0.5f, 4.0f));
+    ASSERT_EQ(wave->sequenceElapsed, 0);
+    const size_t trails = In(901, 5).size();
+    const float x = wave->x;
+    wave->Update();
+    EXPECT_EQ(wave->alive, 0);
+    EXPECT_GT(wave->x, x) << "moved";
+    EXPECT_EQ(In(901, 5).size(), trails + 1) << "its trail";
+    EXPECT_EQ(wave->sequenceElapsed, 1) << "its animation step";
+}
+
 TEST_F(ZaphineStoryActions, AGatheringPieceWidensToTenAndLetsGoWhenTheReleaseComes) {
     Fresh(0);
     zaphine->SetAction(741);

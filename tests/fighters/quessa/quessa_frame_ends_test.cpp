@@ -1,11 +1,12 @@
-// The frames on which a move changes its state and goes on in the same frame: the air attacks'
-// landings and the spell cards' sequence changes.
+// The frames on which a move or an object changes its state and goes on in the same frame: the
+// air attacks' landings, the spell cards' sequence changes and the objects' spent bursts.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/input/input_types.h"
 #include "quessa_fixture.h"
+#include "quessa_object_fixture.h"
 #include "quessa_spell_card_fixture.h"
 #include "support/fighter_arena.h"
 
@@ -145,6 +146,61 @@ TEST_F(QuessaCardFrames, TheAirStreamStepsOnTheFrameItLeavesItsSequences) {
         last = fighter->sequenceIndex;
     }
     EXPECT_EQ(seen, 2);
+}
+
+using QuessaObjectFrames = QuessaObjects;
+
+// A spent burst of the homing orb: the small one (seq 3) moves on to its fading frame and ends its
+// frame there; the big one (seq 4) goes on to animate in the same frame.
+TEST_F(QuessaObjectFrames, ASpentBigBurstAnimatesOnTheFrameItIsSpent) {
+    Start();
+    struct Case {
+        float sequence;
+        int elapsedAdded;
+    };
+    for (const Case c : {Case{3.0f, 0}, Case{4.0f, 1}}) {
+        SCOPED_TRACE(testing::Message() << "sequence " << c.sequence);
+        QuessaObject* burst = Spawn(801, 600.0f, 100.0f, {0.0f, 0.0f, c.sequence});
+        ASSERT_NE(burst, nullptr);
+        burst->Update();
+        ASSERT_EQ(burst->frameIndex, 0);
+        burst->hitCounter = 0;
+        const int32_t elapsed = burst->sequenceElapsed;
+        burst->Update();
+        EXPECT_EQ(burst->frameIndex, 1);
+        EXPECT_EQ(burst->sequenceElapsed, elapsed + c.elapsedAdded);
+    }
+}
+
+// The flask's blast spent at its frame 0 is set to frame 1 and shrinks in that same frame.
+TEST_F(QuessaObjectFrames, ASpentFlaskBlastShrinksOnTheFrameItIsSpent) {
+    Start();
+    QuessaObject* blast = Spawn(802, 600.0f, 100.0f, {0.0f, 0.0f, 1.0f});
+    ASSERT_NE(blast, nullptr);
+    blast->Update();
+    ASSERT_EQ(blast->frameIndex, 0);
+    blast->hitCounter = 0;
+    const float pulse = 1.0f + 0.1f * static_cast<float>(blast->sequenceElapsed % 2);
+    blast->Update();
+    EXPECT_EQ(blast->frameIndex, 1);
+    EXPECT_FLOAT_EQ(blast->scaleX, pulse * 0.85f);
+}
+
+// The giant laser's charge orb that charges while Quessa already stands at her sequence 4 becomes
+// the laser in the frame it charges.
+TEST_F(QuessaObjectFrames, TheChargeOrbBecomesTheLaserInTheFrameItCharges) {
+    Quessa& q = Start();
+    q.action = 619;
+    q.sequenceIndex = 4;
+    QuessaObject* orb = Spawn(869, 400.0f, 100.0f, {0.0f, 0.0f, 10.0f});
+    ASSERT_NE(orb, nullptr);
+    int frames = 0;
+    while (orb->sequenceIndex == 10 && orb->objectCounters[0] == 0 && frames < 60) {
+        orb->Update();
+        ++frames;
+    }
+    EXPECT_EQ(orb->sequenceIndex, 5);
+    EXPECT_FLOAT_EQ(orb->scaleX, 4.0f);
 }
 
 }  // namespace

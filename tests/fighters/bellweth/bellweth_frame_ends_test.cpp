@@ -1,5 +1,5 @@
-// The frames on which Bellweth's attacks land and go on in the same frame to the animation step,
-// where her rules end nothing there.
+// The frames on which Bellweth's attacks land (or make contact) and go on in the same frame to the
+// animation step, where her rules end nothing there.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -79,6 +79,62 @@ TEST_F(BellwethLandings, AirAttacksStepTheirLandingInTheLandingFrame) {
         if (c.action == 310)
             EXPECT_FLOAT_EQ(b.vx, 3.5f) << "the slide of sequence 1 runs in the landing frame";
     }
+}
+
+// The skills' hops and air forms land into their landing sequence and step it in the landing
+// frame: the rush's hop back (sequence 3 into 4) and its hops on (6 and 8 into 4), and the air
+// standing hits 507 and 508 (into sequence 2).
+TEST_F(BellwethLandings, SkillHopsStepTheirLandingInTheLandingFrame) {
+    struct Case {
+        int16_t action;
+        int16_t from;
+        int16_t into;
+    };
+    const Case cases[] = {{530, 3, 4}, {530, 6, 4}, {531, 8, 4}, {507, 0, 2}, {508, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << c.action << " from sequence " << c.from);
+        Bellweth& b = Start();
+        dummy->x = 1100.0f;
+        b.spirit = 1000;
+        harness.SetInputScript(0, std::vector<InputWord>(300, 0));
+        b.SetAction(c.action);
+        if (c.from != 0)
+            b.SetSequence(c.from);
+        b.y = 12.0f;
+        b.ay = 1.0f;
+        b.vy = -6.0f;
+        int frames = 0;
+        while (b.action == c.action && b.sequenceIndex == c.from && frames < 20) {
+            harness.Step();
+            ++frames;
+        }
+        ASSERT_EQ(b.action, c.action);
+        ASSERT_EQ(b.sequenceIndex, c.into);
+        EXPECT_FLOAT_EQ(b.y, b.GetFloorHeight());
+        EXPECT_EQ(b.sequenceElapsed, 1);
+    }
+}
+
+// A rush that makes contact goes on into its follow-through in that frame: the follow-through's
+// brake and first spark, and its first step.
+TEST_F(BellwethLandings, TheRushGoesOnIntoItsFollowThroughInTheContactFrame) {
+    Bellweth& b = Start();
+    dummy->x = 1100.0f;
+    b.spirit = 1000;
+    harness.SetInputScript(0, std::vector<InputWord>(300, 0));
+    b.SetAction(530);
+    b.SetSequence(1);
+    harness.Step();
+    ASSERT_EQ(b.sequenceIndex, 1);
+    b.vx = 10.0f;
+    b.ax = 1.0f;
+    b.hitResult = 1;
+    const size_t sparks = Objects(850).size();
+    harness.Step();
+    ASSERT_EQ(b.sequenceIndex, 2);
+    EXPECT_EQ(b.sequenceElapsed, 1);
+    EXPECT_FLOAT_EQ(b.vx, 11.0f - 0.05f);
+    EXPECT_EQ(Objects(850).size(), sparks + 1) << "the follow-through's spark (the rush's own is thrown on even frames)";
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ void UpdateWheelStream(Quessa& f) {
                       static_cast<float>(turn % 4), 0.0f);
         ++count;
         ++turn;
-        // Unlike the stream's and the laser's, this sequence change lets the step follow.
+        // Unlike the ground stream's and the laser's, this sequence change lets the step follow.
         LeaveSequenceAfter(f, 1, 60);
     }
     if (f.StepAnimationInto(kActionStand))

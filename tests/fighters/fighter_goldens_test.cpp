@@ -64,7 +64,7 @@ struct GoldenMatch {
 constexpr GoldenMatch kGoldenMatches[] = {
     {"vantor", "gessamy", 0, 3, 1, {200, 201, 205, 206, 210}},
     {"quessa", "vantor", 1, 3, 2, {200, 201, 205, 207, 208}},
-    {"lirrow", "quessa", 2, 3, 3, {200, 201, 202, 205, 211}},
+    {"lirrow", "quessa", 2, 3, 4, {200, 201, 202, 205, 211}},
     {"nimbel", "lirrow", 3, 3, 3, {201, 202, 204, 205, 206}},
     {"dorrick", "nimbel", 4, 3, 7, {200, 201, 202, 205, 211}},
     {"hestra", "dorrick", 5, 3, 1, {200, 201, 202, 205, 211}},

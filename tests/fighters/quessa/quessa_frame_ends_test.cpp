@@ -84,6 +84,42 @@ TEST_F(QuessaLandings, AirAttacksLandIntoTheirLandingSequenceAndStepButTheBursts
     }
 }
 
+// A jump's landing goes on in its frame to the landing's first step; a fall's landing ends its
+// frame. The air dashes and air escapes land as the jumps do.
+TEST_F(QuessaLandings, AJumpStepsItsLandingInTheLandingFrameAndAFallDoesNot) {
+    {
+        SCOPED_TRACE("a jump up from the stick");
+        Quessa& q = Start();
+        dummy->x = 1100.0f;
+        std::vector<InputWord> input = Script({{kUp, 2}});
+        input.resize(300, 0);
+        harness.SetInputScript(0, input);
+        ASSERT_LT(StepUntilAction(kActionJumpUp), 200);
+        ASSERT_LT(StepUntilAction(kActionStandAlt), 200);
+        EXPECT_FLOAT_EQ(q.y, q.GetFloorHeight());
+        EXPECT_EQ(q.sequenceElapsed, 1);
+    }
+    struct Case {
+        int16_t action;
+        int16_t elapsedOnLanding;
+    };
+    for (const Case c : {Case{kActionFall, 0}, Case{202, 1}, Case{203, 1}, Case{225, 1}, Case{226, 1}}) {
+        SCOPED_TRACE(testing::Message() << "action " << c.action);
+        Quessa& q = Start();
+        dummy->x = 1100.0f;
+        harness.SetInputScript(0, std::vector<InputWord>(300, 0));
+        q.SetAction(c.action);
+        if (c.action != kActionFall)
+            q.SetSequence(1);
+        q.y = 12.0f;
+        q.ay = 1.0f;
+        q.vy = -6.0f;
+        ASSERT_LT(StepUntilAction(kActionStandAlt, 20), 20);
+        EXPECT_FLOAT_EQ(q.y, q.GetFloorHeight());
+        EXPECT_EQ(q.sequenceElapsed, c.elapsedOnLanding);
+    }
+}
+
 struct QuessaCardFrames : QuessaSpellCards {
     // The card at the head of the hand played, stepped until its action runs.
     void PlayUntil(int16_t card, int16_t action, bool air = false) {

@@ -137,5 +137,54 @@ TEST_F(BellwethLandings, TheRushGoesOnIntoItsFollowThroughInTheContactFrame) {
     EXPECT_EQ(Objects(850).size(), sparks + 1) << "the follow-through's spark (the rush's own is thrown on even frames)";
 }
 
+// Her jumps, her fall, her air dashes and air guard escapes land into 10 and step it in the
+// landing frame; her rolls land into their sequence 3 and step it too.
+TEST_F(BellwethLandings, JumpsFallsDashesAndRollsStepTheirLandingInTheLandingFrame) {
+    {
+        SCOPED_TRACE("a jump up from the stick");
+        Bellweth& b = Start();
+        dummy->x = 1100.0f;
+        std::vector<InputWord> input = Script({{kUp, 2}});
+        input.resize(300, 0);
+        harness.SetInputScript(0, input);
+        ASSERT_LT(StepUntilAction(kActionJumpUp), 200);
+        ASSERT_LT(StepUntilAction(kActionStandAlt), 200);
+        EXPECT_FLOAT_EQ(b.y, b.GetFloorHeight());
+        EXPECT_EQ(b.sequenceElapsed, 1);
+    }
+    struct Case {
+        int16_t action;
+        int16_t from;
+        int16_t landsIn;
+        int16_t sequence;
+    };
+    const Case cases[] = {
+        {kActionFall, 0, kActionStandAlt, 0}, {202, 1, kActionStandAlt, 0}, {203, 1, kActionStandAlt, 0},
+        {225, 1, kActionStandAlt, 0},         {226, 1, kActionStandAlt, 0}, {197, 1, 197, 3},
+        {198, 1, 198, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "action " << c.action);
+        Bellweth& b = Start();
+        dummy->x = 1100.0f;
+        harness.SetInputScript(0, std::vector<InputWord>(300, 0));
+        b.SetAction(c.action);
+        if (c.from != 0)
+            b.SetSequence(c.from);
+        b.y = 12.0f;
+        b.ay = 1.0f;
+        b.vy = -6.0f;
+        int frames = 0;
+        while (b.action == c.action && b.sequenceIndex == c.from && frames < 20) {
+            harness.Step();
+            ++frames;
+        }
+        ASSERT_EQ(b.action, c.landsIn);
+        ASSERT_EQ(b.sequenceIndex, c.sequence);
+        EXPECT_FLOAT_EQ(b.y, b.GetFloorHeight());
+        EXPECT_EQ(b.sequenceElapsed, 1);
+    }
+}
+
 }  // namespace
 }  // namespace bellweth_test

@@ -19,12 +19,14 @@ constexpr BasicActionTuning kBellwethBasics = {
     .rollSpeedY = 6.0f,
     .rollGravity = 0.35f,
     .faceOpponent = {{3, 1}, {3, 1}, {0, 12}},
+    // The landings of her jumps and of her fall go on in their frame to the landing's first step.
+    .landingSteps = true,
 };
 
-// 197, 198: they fall only in the air, in sequences 1 and 2.
+// 197, 198: they fall only in the air, in sequences 1 and 2; the landing goes on to the step.
 constexpr WakeUpHop kHops[] = {
-    {.speedX = 12.5f, .speedY = 6.0f, .gravity = 0.35f, .faceFrame = 1, .takeOffFalls = false},
-    {.speedX = -12.5f, .speedY = 6.0f, .gravity = 0.35f, .faceFrame = 1, .takeOffFalls = false},
+    {.speedX = 12.5f, .speedY = 6.0f, .gravity = 0.35f, .faceFrame = 1, .landingSteps = true, .takeOffFalls = false},
+    {.speedX = -12.5f, .speedY = 6.0f, .gravity = 0.35f, .faceFrame = 1, .landingSteps = true, .takeOffFalls = false},
 };
 
 }  // namespace

@@ -39,13 +39,12 @@ void LandFromAttack(Bellweth& f) {
     f.vy = 0.0f;
 }
 
-// Gravity, and the landing on the floor; true when she landed.
-bool FallAndLand(Bellweth& f) {
+// Gravity, and the landing on the floor; the frame goes on, and the step that follows is the
+// landing's first.
+void FallAndLand(Bellweth& f) {
     f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    LandFromAttack(f);
-    return true;
+    if (f.HasLanded())
+        LandFromAttack(f);
 }
 
 // 300, 330: after the slide's own decay a moving jab loses 0.5 more, with no floor at 0 (a slide
@@ -149,8 +148,7 @@ void UpdateDashSlide(Bellweth& f) {
 
 // 306, 308, 309: air attacks that land into the landing and fall when they run out.
 void UpdateAirStrike(Bellweth& f, int16_t soundFrame, int32_t sound) {
-    if (FallAndLand(f))
-        return;
+    FallAndLand(f);
     if (f.StepAnimationInto(kActionFall))
         return;
     if (f.action == 309 && f.FrameBegins(0, 5)) {
@@ -167,13 +165,13 @@ void UpdateAirLunge(Bellweth& f) {
     if (f.sequenceIndex == 0) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
+            // The landing goes on to the step in the same frame.
             if (f.hitResult == 0)
                 f.SetSequence(1);
             else
                 f.SetAction(kActionStandAlt);
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))
@@ -190,13 +188,14 @@ void UpdateAirLunge(Bellweth& f) {
 void UpdateLandingSlide(Bellweth& f) {
     if (f.sequenceIndex == 0) {
         f.vy -= f.ay;
+        // The landing goes on: the slide of sequence 1 and the step run in the same frame.
         if (f.HasLanded()) {
             f.vy = 0.0f;
             f.y = f.GetFloorHeight();
             f.NextSequence();
-            return;
         }
-    } else {
+    }
+    if (f.sequenceIndex == 1) {
         f.CheckGroundLost();
         f.SlowBy(0.5f);
     }
@@ -249,8 +248,8 @@ void UpdateDashAttack(Bellweth& f, float brake, int16_t end, int16_t soundFrame)
 
 // 409: an air attack that falls to its landing.
 void UpdateFallingStrike(Bellweth& f) {
-    if (FallOrLand(f))
-        return;
+    // The landing goes on to the step in the same frame.
+    FallOrLand(f);
     f.StepAnimationInto(kActionFall);
 }
 

@@ -23,7 +23,7 @@ constexpr GroundDash kEscapeRun = {.stopsAtChainEnd = true, .launchSpeed = 5.0f,
 
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226. They last until they land; one
 // whose chain runs out all the same (a pattern without the looping last sequence) falls instead of
-// hanging in the air ----
+// hanging in the air. The landing goes on in its frame to the landing's first step ----
 
 constexpr CharacterEx::AirDash kAirDashes[] = {
     {.action = kAirDashForward,
@@ -38,7 +38,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 1,
      .dustTo = 2,
      .turnSequence = 2,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirDashBack,
      .back = true,
      .speed = 11.0f,
@@ -51,7 +52,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 0,
      .dustTo = 2,
      .turnSequence = -1,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirEscapeBack,
      .back = true,
      .speed = 11.0f,
@@ -64,7 +66,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 2,
      .dustTo = 0x7fff,
      .turnSequence = 3,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirEscapeForward,
      .back = false,
      .speed = 11.0f,
@@ -77,7 +80,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 1,
      .dustTo = 1,
      .turnSequence = 3,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
 };
 
 // The back air dash turns toward the opponent at frame 3 of its sequence 2.

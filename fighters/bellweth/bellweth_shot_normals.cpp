@@ -118,9 +118,9 @@ bool TakeHeldForm(Bellweth& f, int16_t frame, Offset effect) {
     return true;
 }
 
-// The air normals' fall: gravity, and in sequences 0 and 1 the landing into sequence 2. True when
-// she landed.
-bool FallIntoLandingPose(Bellweth& f) {
+// The air normals' fall: gravity, and in sequences 0 and 1 the landing into sequence 2, after which
+// the frame goes on to the step.
+void FallIntoLandingPose(Bellweth& f) {
     if (f.sequenceIndex == 2)
         f.CheckGroundLost();
     f.vy -= f.ay;
@@ -130,9 +130,7 @@ bool FallIntoLandingPose(Bellweth& f) {
         f.airDashCount = 0;
         f.y = f.GetFloorHeight();
         f.ClearMotion();
-        return true;
     }
-    return false;
 }
 
 // The step of a normal: its end action, and where the step runs into sequence 1 (or 2 for the air
@@ -174,8 +172,7 @@ void FireVolley(Bellweth& f, const Spray& spray, const Volley& volley) {
 void UpdateSpray(Bellweth& f, const Spray& spray) {
     const int16_t end = spray.air ? kActionFall : spray.crouching ? kActionCrouching : kActionStand;
     if (spray.air) {
-        if (FallIntoLandingPose(f))
-            return;
+        FallIntoLandingPose(f);
     } else {
         f.CheckGroundLost();
     }
@@ -264,8 +261,7 @@ void ThrowDiscs(Bellweth& f, const Throw& t) {
 // 411, 415, 416: two discs, four when held.
 void UpdateDiscThrow(Bellweth& f, const ScytheThrow& t) {
     if (t.air) {
-        if (FallIntoLandingPose(f))
-            return;
+        FallIntoLandingPose(f);
     } else {
         f.CheckGroundLost();
     }
@@ -300,8 +296,7 @@ void UpdateDiscThrow(Bellweth& f, const ScytheThrow& t) {
 // 410, 414: the weaving spirit orb.
 void UpdateOrbThrow(Bellweth& f, bool air) {
     if (air) {
-        if (FallIntoLandingPose(f))
-            return;
+        FallIntoLandingPose(f);
     } else {
         f.CheckGroundLost();
     }

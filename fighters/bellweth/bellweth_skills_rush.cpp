@@ -93,9 +93,9 @@ void Rearm(Bellweth& f) {
     f.hitResult = 0;
 }
 
-// The rush of sequence 1; true when it moved on and the frame ends. A contact's follow-through,
-// like the follow-ups and the rush run out, begins on the next frame (the follow-through's speed
-// and sparks are not taken on the contact's frame).
+// The rush of sequence 1; true when it moved on and the frame ends. The follow-ups and the rush
+// run out end the frame; a contact's follow-through goes on in it (its brake and sparks of
+// sequence 2 and the step).
 bool Rush(Bellweth& f) {
     f.vx = std::min(15.0f, f.vx + f.ax);
     if (f.sequenceElapsed % 2 == 0)
@@ -103,7 +103,7 @@ bool Rush(Bellweth& f) {
     if (f.hitResult == 1 || f.hitResult == 7 || f.hitResult == 2) {
         Rearm(f);
         f.NextSequence();
-        return true;
+        return false;
     }
     if (f.vx >= 15.0f) {
         const bool first = f.action == 530;
@@ -126,18 +126,18 @@ bool Rush(Bellweth& f) {
     return false;
 }
 
-// The hop of sequences 3, 6 and 8: gravity and the landing (into `landing`, or the next sequence).
-bool Hop(Bellweth& f, int16_t landing) {
+// The hop of sequences 3, 6 and 8: gravity and the landing (into `landing`, or the next sequence);
+// the landing frame goes on to the step.
+void Hop(Bellweth& f, int16_t landing) {
     f.vy -= f.ay;
     if (!f.HasLanded())
-        return false;
+        return;
     f.ClearMotion();
     f.y = f.GetFloorHeight();
     if (landing < 0)
         f.NextSequence();
     else
         f.SetSequence(landing);
-    return true;
 }
 
 // 530, 531: a step back into a rush; a contact goes on into the follow-through and its hop back,
@@ -152,18 +152,19 @@ void UpdateRushSkill(Bellweth& f) {
         f.vx = std::min(0.0f, f.vx + f.ax);
     if (s == 1 && Rush(f))
         return;
-    if (s == 2 && f.frameIndex <= 1) {
+    // Read anew: a contact in this frame has just moved the rush on into sequence 2.
+    if (f.sequenceIndex == 2 && f.frameIndex <= 1) {
         f.SlowBy(0.05f);
         f.ThrowSpark(kSpark, false, 1.0f);
     }
-    if (s == 3 && Hop(f, -1))
-        return;
+    if (s == 3)
+        Hop(f, -1);
     if (s == 5 && f.frameIndex <= 1) {
         f.SlowBy(0.1f);
         f.ThrowSpark(kSpark, false, 1.0f);
     }
-    if ((s == 6 || s == 8) && Hop(f, 4))
-        return;
+    if (s == 6 || s == 8)
+        Hop(f, 4);
     if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(4) || f.SequenceBegins(7)) {

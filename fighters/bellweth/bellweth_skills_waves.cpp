@@ -60,17 +60,17 @@ void UpdateGroundWave(Bellweth& f) {
 void UpdateStandingHit(Bellweth& f, const StandingHit& hit) {
     const bool air = hit.gravityFrame >= 0;
     if (air) {
+        // The landing goes on: sequence 2's ground check and the step run in the same frame.
         if (f.sequenceIndex <= 1) {
             f.vy -= f.ay;
             if (f.HasLanded()) {
                 f.SetSequence(2);
                 f.y = f.GetFloorHeight();
                 f.ClearMotion();
-                return;
             }
-        } else {
-            f.CheckGroundLost();
         }
+        if (f.sequenceIndex == 2)
+            f.CheckGroundLost();
         if (f.StepAnimationInto(kActionStand))
             return;
         if (f.SequenceBegins(1) || f.SequenceBegins(2)) {

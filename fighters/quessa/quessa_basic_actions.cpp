@@ -24,12 +24,14 @@ constexpr BasicActionTuning kQuessaBasics = {
     .backRollGroundCheckLastFrame = 3,
     // Her slide out of a dash ends on the frame its speed comes to 0, not the frame after.
     .slideEndsAtZero = true,
+    // A jump's landing goes on in its frame to the landing's first step; the fall's ends its frame.
+    .landingSteps = true,
+    .fallLandingEndsFrame = true,
 };
 
 }  // namespace
 
-// A jump or a roll that lands ends its frame there: the landing action's animation first steps on
-// the next frame.
+// A roll that lands ends its frame there: its landing sequence first steps on the next frame.
 void Quessa::UpdateBasicAction() {
     if (!::UpdateBasicAction(*this, kQuessaBasics))
         UpdateFallback();

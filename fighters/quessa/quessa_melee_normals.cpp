@@ -178,20 +178,17 @@ void UpdateDownForwardA(Quessa& f) {
         f.vx = 0.0f;
 }
 
-// Falls with the air attack; on landing the landing tail. False when it landed.
-bool AirAttackFalls(Quessa& f) {
+// Falls with the air attack; on landing the landing tail, and the frame goes on: the step that
+// follows is the landing's first.
+void AirAttackFalls(Quessa& f) {
     f.vy -= f.ay;
-    if (f.HasLanded()) {
+    if (f.HasLanded())
         f.LandingTail();
-        return false;
-    }
-    return true;
 }
 
 // 306: the air A.
 void UpdateAirA(Quessa& f) {
-    if (!AirAttackFalls(f))
-        return;
+    AirAttackFalls(f);
     if (f.StepAnimation()) {
         f.SetAction(kActionFall);
         return;
@@ -204,8 +201,7 @@ void UpdateAirA(Quessa& f) {
 
 // 309: the air up A, a second rise.
 void UpdateAirUpA(Quessa& f) {
-    if (!AirAttackFalls(f))
-        return;
+    AirAttackFalls(f);
     if (f.vx > 2.0f)
         f.vx = std::max(2.0f, f.vx - 0.3f);
     if (f.StepAnimation()) {
@@ -249,8 +245,7 @@ void ThrowRecoil(Quessa& f, const AirThrow& t) {
 void UpdateAirThrow(Quessa& f, const AirThrow& t) {
     // 1.
     ClearHeldUnlessA(f);
-    if (!AirAttackFalls(f))
-        return;
+    AirAttackFalls(f);
     if (f.StepAnimation() || f.SequenceBegins(1)) {
         f.SetAction(kActionFall);
         return;

@@ -85,7 +85,7 @@ void UpdateBackDash(Quessa& f) {
 // ---- Air dashes 202, 203 and the air guard escapes 225, 226 ----
 
 // The escapes fall when they run out; so do the air dashes, whose last sequence loops until the
-// landing, when a pattern lacks it.
+// landing, when a pattern lacks it. Their landing goes on in its frame to the landing's first step.
 constexpr CharacterEx::AirDash kAirDashes[] = {
     {.action = kAirDashForward,
      .back = false,
@@ -99,7 +99,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 1,
      .dustTo = 2,
      .fallsAtEnd = true,
-     .resetsDashCounter = true},
+     .resetsDashCounter = true,
+     .landingSteps = true},
     {.action = kAirDashBack,
      .back = true,
      .speed = 11.0f,
@@ -111,7 +112,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .gravityFrom = 0,
      .dustFrom = 0,
      .dustTo = 2,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirEscapeBack,
      .back = true,
      .speed = 11.0f,
@@ -123,7 +125,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .gravityFrom = 1,
      .dustFrom = 2,
      .dustTo = 99,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirEscapeForward,
      .back = false,
      .speed = 11.0f,
@@ -136,7 +139,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 1,
      .dustTo = 1,
      .fallsAtEnd = true,
-     .resetsDashCounter = true},
+     .resetsDashCounter = true,
+     .landingSteps = true},
 };
 
 // ---- High jumps 208..212 and the guard escapes 220..222 ----

@@ -184,14 +184,14 @@ void QuessaObject::UpdateHomingOrb() {
                 RearmEvery(s == 3 ? 6 : 11, 2);
             }
             SetScale(*this, 1.0f + 0.1f * static_cast<float>(sequenceElapsed % 2));
+            // Spent, the small burst moves on and ends its frame; the big one goes on to animate.
             if (hitCounter <= 0) {
                 if (s == 3) {
                     NextFrame();
-                } else {
-                    frameTimer = 0;
-                    SetFrame(1);
+                    return;
                 }
-                return;
+                frameTimer = 0;
+                SetFrame(1);
             }
         }
     } else if (s == 5) {
@@ -251,7 +251,9 @@ void QuessaObject::UpdateFlask() {
                     frameTimer = 0;
                     SetFrame(1);
                 }
-            } else {
+            }
+            // A blast spent this frame starts shrinking in it.
+            if (frameIndex >= 1) {
                 MultiplyScale(*this, 0.85f);
                 if (Alpha(*this) < 10) {
                     Die();

@@ -382,12 +382,12 @@ bool UpdateChargeOrb(QuessaObject& o) {
             return false;
         }
         o.scaleY += 0.005f;
-        if (o.scaleY >= 0.1f) {
-            o.scaleY = 0.1f;
-            o.hitCounter = 1;
-            c[0] = 1;
-        }
-        return true;
+        if (o.scaleY < 0.1f)
+            return true;
+        // Charged: it is ready to strike in this very frame.
+        o.scaleY = 0.1f;
+        o.hitCounter = 1;
+        c[0] = 1;
     }
     if (c[0] == 1) {
         if (!OwnerInLaserCard(o)) {

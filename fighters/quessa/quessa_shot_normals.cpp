@@ -83,14 +83,15 @@ void AirLandingTail(Quessa& f, int16_t k) {
     f.ClearMotion();
 }
 
-// Falls; a landing in the sequences before k takes the air landing tail. False when it landed.
-bool FallUntilLanding(Quessa& f, int16_t k) {
+// Falls; a landing in the sequences before k takes the air landing tail. True when it landed: only
+// the bursts end their frame there, the other air attacks go on to the step.
+bool FallAndLand(Quessa& f, int16_t k) {
     f.vy -= f.ay;
     if (f.sequenceIndex < k && f.HasLanded()) {
         AirLandingTail(f, k);
-        return false;
+        return true;
     }
-    return true;
+    return false;
 }
 
 // ---- B bursts 400, 401, 404, 406 ----
@@ -118,7 +119,7 @@ void UpdateShotBurst(Quessa& f, const ShotBurst& b) {
     if (b.air) {
         if (f.sequenceIndex == 3)
             f.CheckGroundLost();
-        if (!FallUntilLanding(f, 3))
+        if (FallAndLand(f, 3))
             return;
     } else {
         f.CheckGroundLost();
@@ -230,8 +231,7 @@ void UpdateOrbCast(Quessa& f) {
     if (air) {
         if (f.sequenceIndex == 5)
             f.CheckGroundLost();
-        if (!FallUntilLanding(f, 5))
-            return;
+        FallAndLand(f, 5);
     } else {
         f.CheckGroundLost();
     }
@@ -274,8 +274,7 @@ void UpdateBeamCast(Quessa& f) {
     if (air) {
         if (f.sequenceIndex == 6)
             f.CheckGroundLost();
-        if (!FallUntilLanding(f, 6))
-            return;
+        FallAndLand(f, 6);
     } else {
         f.CheckGroundLost();
     }
@@ -382,8 +381,7 @@ void UpdateOrbitVariant(Quessa& f, const OrbitVariant& v) {
     if (v.air) {
         if (f.sequenceIndex == v.landing)
             f.CheckGroundLost();
-        if (!FallUntilLanding(f, v.landing))
-            return;
+        FallAndLand(f, v.landing);
     } else {
         f.CheckGroundLost();
     }

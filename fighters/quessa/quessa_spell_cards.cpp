@@ -174,10 +174,9 @@ void SpinRing(Quessa& f) {
 
 void UpdateOrbRing(Quessa& f) {
     SpellFrame(f);
-    if ((f.sequenceIndex == 3 && f.sequenceElapsed >= 120) || (f.sequenceIndex == 4 && f.sequenceElapsed >= 20)) {
+    // Each moves on to the next sequence, and the step follows in the same frame.
+    if ((f.sequenceIndex == 3 && f.sequenceElapsed >= 120) || (f.sequenceIndex == 4 && f.sequenceElapsed >= 20))
         f.NextSequence();
-        return;
-    }
     if (f.StepAnimationInto(kActionStand))
         return;
     if (f.SequenceBegins(1))

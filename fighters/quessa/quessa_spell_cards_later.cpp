@@ -80,8 +80,9 @@ void UpdateAirStarStream(Quessa& f) {
         ShowPicture(f);
     }
     Stream(f, 107.0f);
-    if (LeaveSequenceAfter(f, 1, 40) || LeaveSequenceAfter(f, 3, 40))
-        return;
+    // Unlike the ground stream, the frame goes on: a sequence 4 entered here falls at once.
+    if (!LeaveSequenceAfter(f, 1, 40))
+        LeaveSequenceAfter(f, 3, 40);
     if (f.sequenceIndex == 4) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
@@ -137,7 +138,7 @@ void UpdateWheelStream(Quessa& f) {
                       static_cast<float>(turn % 4), 0.0f);
         ++count;
         ++turn;
-        // Unlike the stream's and the laser's, this sequence change lets the step follow.
+        // Unlike the ground stream's and the laser's, this sequence change lets the step follow.
         LeaveSequenceAfter(f, 1, 60);
     }
     if (f.StepAnimationInto(kActionStand))
@@ -215,10 +216,9 @@ void UpdatePausedThrow(Quessa& f) {
             f.y = f.GetFloorHeight();
             return;
         }
-        if (f.sequenceIndex == 1 && f.sequenceElapsed >= 21) {
+        // Still up: she falls, and the step that follows is the fall's first.
+        if (f.sequenceIndex == 1 && f.sequenceElapsed >= 21)
             f.SetAction(kActionFall);
-            return;
-        }
     }
     if (f.StepAnimationInto(kActionStand))
         return;

@@ -87,6 +87,8 @@ void FireVolley(Vantor& f, int16_t c) {
 void UpdateBarrage(Vantor& f, const Barrage& card) {
     f.SpellCardFrame();
     if (f.sequenceIndex == 1) {
+        // Leaving the barrage ends the update, as every card's sequence left before the step does
+        // (607 to 610).
         if (f.sequenceElapsed > card.leaveAfter) {
             f.NextSequence();
             return;
@@ -146,6 +148,7 @@ void SummonObjects(Vantor& f) {
 
 void UpdateSummon(Vantor& f, const SummonCard& card) {
     f.SpellCardFrame();
+    // A sequence left before the step ends the update, as the barrages' does.
     for (const SequenceExit& exit : card.exits) {
         if (exit.sequence >= 0 && f.sequenceIndex == exit.sequence && f.sequenceElapsed >= exit.fromElapsed) {
             f.NextSequence();

@@ -234,7 +234,8 @@ const AirCard* FindAirCard(int16_t id) {
 void UpdateAirSpellCard(Vantor& f, const AirCard& card) {
     const bool leaping = card.action == kAirLeapingBarrage;
     f.SpellCardFrame(f.sequenceIndex == card.landing);
-    // The barrage leaves its sequence 1; the spiral then falls faster.
+    // The barrage leaves its sequence 1, and that ends the update as on the ground; the spiral then
+    // falls faster.
     if (f.sequenceIndex == 1 && f.sequenceElapsed > card.barrageLength) {
         f.NextSequence();
         if (card.action == kAirSpiralBarrage)

@@ -370,6 +370,7 @@ void UpdateWrappingDash(Vantor& f) {
     }
     if (sequence >= 2 && sequence <= 4)
         Wrap(f);
+    // Each sequence it leaves before the step ends the update, as 740's do.
     if (sequence == 2 && f.sequenceElapsed >= f.actionCounters[0] && DashMayStop(f)) {
         f.NextSequence();
         return;
@@ -581,6 +582,7 @@ constexpr Landing kLandings[] = {
 void UpdateLanding(Vantor& f, const Landing& landing) {
     if (f.sequenceIndex == 0) {
         f.vy -= landing.ownGravity ? f.ay : 0.3f;
+        // The landing ends the update, as the usual landing does.
         if (f.HasLanded()) {
             f.SetSequence(1);
             if (landing.placed) {

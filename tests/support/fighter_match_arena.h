@@ -134,6 +134,51 @@ struct FighterMatchArena : ::testing::Test {
         }
     }
 
+    // Player 1's script from this frame on.
+    void Enter(const std::vector<InputWord>& input) {
+        std::vector<InputWord> script(harness->FramesRun(), 0);
+        script.insert(script.end(), input.begin(), input.end());
+        harness->SetInputScript(0, script);
+    }
+
+    // Ticks (at most `limit`) until player 1 runs `action`; true when it does.
+    bool TickUntilAction(int16_t action, int limit = 120) {
+        for (int i = 0; i < limit && Side(0).action != action; ++i)
+            harness->Tick();
+        return Side(0).action == action;
+    }
+
+    // Ticks on through `action` until a tick ends in its `sequence`, entered in that tick; false
+    // when the move ends first (or after 400 ticks).
+    bool TickIntoSequence(int16_t action, int16_t sequence) {
+        const F& player = Side(0);
+        for (int i = 0; i < 400 && player.action == action; ++i) {
+            const int16_t before = player.sequenceIndex;
+            harness->Tick();
+            if (player.action == action && before != sequence && player.sequenceIndex == sequence)
+                return true;
+        }
+        return false;
+    }
+
+    // The landing sequence of TickIntoLanding that stands for the landing 10 rather than a
+    // sequence of the move's own.
+    static constexpr int16_t kIntoTheLanding = -1;
+
+    // Ticks on through `action` until the tick player 1 lands in: into `landing` of the action, or
+    // into the landing 10 (kIntoTheLanding); false when the move ends otherwise first.
+    bool TickIntoLanding(int16_t action, int16_t landing) {
+        if (landing != kIntoTheLanding)
+            return TickIntoSequence(action, landing);
+        const F& player = Side(0);
+        for (int i = 0; i < 400 && player.action == action; ++i) {
+            harness->Tick();
+            if (player.action == kActionStandAlt)
+                return true;
+        }
+        return false;
+    }
+
     std::unique_ptr<BattleHarness> harness;
 };
 

@@ -19,38 +19,7 @@ namespace {
 using namespace test_support::pad;
 using test_support::Script;
 
-// The move lands into the landing 10 rather than a sequence of its own.
-constexpr int16_t kIntoTheLanding = -1;
-
-struct ClovanLandingsInAMatch : test_support::FighterMatchArena<Clovan> {
-    // Player 1's script from this frame on.
-    void Enter(const std::vector<InputWord>& input) {
-        std::vector<InputWord> script(harness->FramesRun(), 0);
-        script.insert(script.end(), input.begin(), input.end());
-        harness->SetInputScript(0, script);
-    }
-
-    // Ticks (at most `limit`) until she runs `action`; true when she does.
-    bool TickUntilAction(int16_t action, int limit = 120) {
-        for (int i = 0; i < limit && Side(0).action != action; ++i)
-            harness->Tick();
-        return Side(0).action == action;
-    }
-
-    // Ticks on through `action` until the tick she lands in: into `landing` of the action, or into
-    // the landing 10 (kIntoTheLanding); false when the move ends otherwise first.
-    bool TickIntoLanding(int16_t action, int16_t landing) {
-        const Clovan& c = Side(0);
-        for (int i = 0; i < 400 && c.action == action; ++i) {
-            const int16_t before = c.sequenceIndex;
-            harness->Tick();
-            if (landing == kIntoTheLanding ? c.action == kActionStandAlt
-                                           : c.action == action && before != landing && c.sequenceIndex == landing)
-                return true;
-        }
-        return false;
-    }
-};
+struct ClovanLandingsInAMatch : test_support::FighterMatchArena<Clovan> {};
 
 TEST_F(ClovanLandingsInAMatch, ALandingGoesOnIntoTheLandingsFirstTickUnlessTheMoveStopsThere) {
     struct Case {

@@ -16,34 +16,7 @@ namespace {
 
 using namespace test_support::pad;
 
-struct JossarySwitchesInAMatch : test_support::FighterMatchArena<Jossary> {
-    // Player 1's script from this frame on.
-    void Enter(const std::vector<InputWord>& input) {
-        std::vector<InputWord> script(harness->FramesRun(), 0);
-        script.insert(script.end(), input.begin(), input.end());
-        harness->SetInputScript(0, script);
-    }
-
-    // Ticks (at most `limit`) until she runs `action`; true when she does.
-    bool TickUntilAction(int16_t action, int limit = 120) {
-        for (int i = 0; i < limit && Side(0).action != action; ++i)
-            harness->Tick();
-        return Side(0).action == action;
-    }
-
-    // Ticks on through `action` until a tick ends in `sequence`, entered in that tick; false when
-    // the move ends first (or after 400 ticks).
-    bool TickIntoSequence(int16_t action, int16_t sequence) {
-        const Jossary& j = Side(0);
-        for (int i = 0; i < 400 && j.action == action; ++i) {
-            const int16_t before = j.sequenceIndex;
-            harness->Tick();
-            if (j.action == action && before != sequence && j.sequenceIndex == sequence)
-                return true;
-        }
-        return false;
-    }
-};
+struct JossarySwitchesInAMatch : test_support::FighterMatchArena<Jossary> {};
 
 // Landing into a move's own landing sequence ends nothing: the frame of the landing goes on and
 // steps the landing sequence, which has run one tick when the frame is over. The air shot 404, the

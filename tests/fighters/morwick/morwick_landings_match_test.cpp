@@ -16,38 +16,7 @@ namespace {
 using namespace test_support::pad;
 using test_support::Script;
 
-// The move lands into the landing 10 rather than a sequence of its own.
-constexpr int16_t kIntoTheLanding = -1;
-
-struct MorwickLandingsInAMatch : test_support::FighterMatchArena<Morwick> {
-    // Player 1's script from this frame on.
-    void Enter(const std::vector<InputWord>& input) {
-        std::vector<InputWord> script(harness->FramesRun(), 0);
-        script.insert(script.end(), input.begin(), input.end());
-        harness->SetInputScript(0, script);
-    }
-
-    // Ticks (at most `limit`) until she runs `action`; true when she does.
-    bool TickUntilAction(int16_t action, int limit = 120) {
-        for (int i = 0; i < limit && Side(0).action != action; ++i)
-            harness->Tick();
-        return Side(0).action == action;
-    }
-
-    // Ticks on through `action` until the tick she lands in: into `landing` of the action, or into
-    // the landing 10 (kIntoTheLanding); false when the move ends otherwise first.
-    bool TickIntoLanding(int16_t action, int16_t landing) {
-        const Morwick& m = Side(0);
-        for (int i = 0; i < 400 && m.action == action; ++i) {
-            const int16_t before = m.sequenceIndex;
-            harness->Tick();
-            if (landing == kIntoTheLanding ? m.action == kActionStandAlt
-                                           : m.action == action && before != landing && m.sequenceIndex == landing)
-                return true;
-        }
-        return false;
-    }
-};
+struct MorwickLandingsInAMatch : test_support::FighterMatchArena<Morwick> {};
 
 TEST_F(MorwickLandingsInAMatch, ALandingGoesOnIntoTheLandingsFirstTick) {
     struct Case {

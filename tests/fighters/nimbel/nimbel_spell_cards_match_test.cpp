@@ -43,13 +43,6 @@ struct NimbelSpellCardsInAMatch : test_support::FighterMatchArena<Nimbel> {
         }
     }
 
-    // Player 1's script from this frame on.
-    void Enter(const std::vector<InputWord>& input) {
-        std::vector<InputWord> script(harness->FramesRun(), 0);
-        script.insert(script.end(), input.begin(), input.end());
-        harness->SetInputScript(0, script);
-    }
-
     // Player 1's live objects of `action` in `sequence`, oldest first.
     std::vector<NimbelObject*> Live(int16_t action, int16_t sequence) {
         std::vector<NimbelObject*> found;

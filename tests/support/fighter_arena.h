@@ -96,6 +96,16 @@ struct FighterArena : ::testing::Test {
         return frames;
     }
 
+    // Steps until the fighter is in `action` (at most `limit` frames); the frames run.
+    int StepUntilAction(int16_t action, int limit = 200) {
+        int frames = 0;
+        while (frames < limit && fighter->action != action) {
+            harness.Step();
+            ++frames;
+        }
+        return frames;
+    }
+
     BattleHarness harness;
     F* fighter = nullptr;
     F* mirror = nullptr;

@@ -15,16 +15,7 @@ using test_support::Script;
 using test_support::pad::kA;
 using test_support::pad::kUp;
 
-struct BellwethLandings : BellwethFixture {
-    int StepUntilAction(int16_t action, int limit = 200) {
-        int frames = 0;
-        while (bellweth->action != action && frames < limit) {
-            harness.Step();
-            ++frames;
-        }
-        return frames;
-    }
-};
+struct BellwethLandings : BellwethFixture {};
 
 // An air A from a jump lands into 10, and the landing's animation takes its first step on the
 // landing frame.

@@ -17,16 +17,6 @@ namespace {
 
 using GorbulMovement = GorbulFixture;
 
-// Steps until the fighter is in the action or `limit` frames have passed; false when it never was.
-bool StepUntilAction(GorbulFixture& f, int16_t action, int limit = 300) {
-    for (int i = 0; i < limit; ++i) {
-        if (f.gorbul->action == action)
-            return true;
-        f.harness.Step();
-    }
-    return f.gorbul->action == action;
-}
-
 // The jump straight up takes the story control's values when it gave them; started by anyone else
 // it jumps as high as his forward jump and lands.
 TEST_F(GorbulMovement, TheJumpStraightUpLandsWithOrWithoutTheStorysValues) {
@@ -50,7 +40,8 @@ TEST_F(GorbulMovement, TheJumpStraightUpLandsWithOrWithoutTheStorysValues) {
         EXPECT_FLOAT_EQ(g.vx, c.vx);
         EXPECT_FLOAT_EQ(g.vy, c.vy);
         EXPECT_FLOAT_EQ(g.ay, c.ay);
-        ASSERT_TRUE(StepUntilAction(*this, kActionStand)) << "the jump never landed";
+        StepUntilAction(kActionStand, 300);
+        ASSERT_EQ(gorbul->action, kActionStand) << "the jump never landed";
         EXPECT_EQ(g.y, 0.0f);
     }
 }
@@ -116,7 +107,8 @@ TEST_F(GorbulMovement, TheHighJumpsLeaveWithTheirSpeeds) {
         EXPECT_FLOAT_EQ(g.vx, c.vx);
         EXPECT_FLOAT_EQ(g.vy, c.vy);
         EXPECT_FLOAT_EQ(g.ay, c.ay);
-        ASSERT_TRUE(StepUntilAction(*this, kActionStand));
+        StepUntilAction(kActionStand, 300);
+        ASSERT_EQ(gorbul->action, kActionStand);
     }
 }
 
@@ -189,7 +181,8 @@ TEST_F(GorbulMovement, AHurtSlideLandsHeavilyWithARingOfDebris) {
     g.SetAction(55);
     EXPECT_FLOAT_EQ(g.vx, -6.0f);
     EXPECT_FLOAT_EQ(g.vy, 6.0f);
-    ASSERT_TRUE(StepUntilAction(*this, kActionStandAlt, 120));
+    StepUntilAction(kActionStandAlt, 120);
+    ASSERT_EQ(gorbul->action, kActionStandAlt);
     EXPECT_EQ(g.y, 0.0f);
     const std::vector<GorbulObject*> debris = Objects(971);
     ASSERT_EQ(debris.size(), 15u);
@@ -215,16 +208,20 @@ TEST_F(GorbulMovement, AnAirHurtBouncesLiesDownAndGetsUpUnlessTheRoundIsLost) {
         g.knockbackY = 12.0f;
         g.y = 50.0f;
         g.SetAction(71);
-        ASSERT_TRUE(StepUntilAction(*this, 96, 200));
-        ASSERT_TRUE(StepUntilAction(*this, 99, 200));
+        StepUntilAction(96, 200);
+        ASSERT_EQ(gorbul->action, 96);
+        StepUntilAction(99, 200);
+        ASSERT_EQ(gorbul->action, 99);
         g.defeated = defeated;
         if (defeated != 0) {
             harness.Step(200);
             EXPECT_EQ(g.action, 99);
             continue;
         }
-        ASSERT_TRUE(StepUntilAction(*this, 199, 200));
-        ASSERT_TRUE(StepUntilAction(*this, kActionStand, 200));
+        StepUntilAction(199, 200);
+        ASSERT_EQ(gorbul->action, 199);
+        StepUntilAction(kActionStand, 200);
+        ASSERT_EQ(gorbul->action, kActionStand);
         EXPECT_EQ(g.y, 0.0f);
     }
 }

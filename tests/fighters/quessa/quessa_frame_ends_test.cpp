@@ -16,17 +16,7 @@ namespace {
 using test_support::pad::kA;
 using test_support::pad::kUp;
 
-struct QuessaLandings : QuessaFixture {
-    // Steps until the fighter is in `action` (at most `limit` frames); the frames stepped.
-    int StepUntilAction(int16_t action, int limit = 200) {
-        int frames = 0;
-        while (fighter->action != action && frames < limit) {
-            harness.Step();
-            ++frames;
-        }
-        return frames;
-    }
-};
+struct QuessaLandings : QuessaFixture {};
 
 // An air A from a jump lands into 10 and the landing's animation takes its first step on the
 // landing frame: the landing is a frame shorter than one that waited for the next frame.

@@ -106,9 +106,11 @@ TEST_F(RecordedMatchPlayback, EveryRecordedOfflineMatchPlaysBackAsItWasPlayed) {
         {kModeVersusComputer, {kVantor, kMorwick}, 29, {25, 26}},
         {kModeVersusPlayers, {kHollen, kTundrel}, 18, {27, 28}},
     };
-    for (const ModeMatchSetup& setup : setups) {
+    for (ModeMatchSetup setup : setups) {
         SCOPED_TRACE(testing::Message() << "mode " << setup.mode << ", fighters " << setup.characterIds[0] << " and "
                                         << setup.characterIds[1] << ", stage " << int{setup.stage});
+        // Two mashing players can trade blows for a long while: the match is played to its end.
+        setup.maxTicks = 90000;
         ExpectPlaybackOfLiveMatch(harness, test_support::PlayLiveMatch(harness, setup));
     }
 }

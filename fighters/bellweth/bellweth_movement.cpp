@@ -127,10 +127,10 @@ void Bellweth::UpdateMovementAction() {
             UpdateGroundDash(*this, kEscapeRun, kDust);
             return;
         case kBackDash:
-            UpdateEscapeHopBack(-12.0f, 4.0f, 0.4f, kDust);
+            UpdateEscapeHopBack(-12.0f, 4.0f, 0.4f, kDust, true);
             return;
         case kEscapeBackDash:
-            UpdateEscapeHopBack(-10.0f, 4.0f, 0.4f, kDust);
+            UpdateEscapeHopBack(-10.0f, 4.0f, 0.4f, kDust, true);
             return;
         case kDashStop:
             UpdateDashStop(0.5f);

@@ -22,6 +22,8 @@ constexpr BasicActionTuning kDrummelBasics = {
     .faceOpponent = {{2, 0}, {2, 0}, {0, 3}},
     // A dash's slide in the stand and the crouches ends as its speed reaches 0.
     .slideEndsAtZero = true,
+    // The jumps' and the fall's landing go on to the landing's step.
+    .landingSteps = true,
 };
 
 constexpr int16_t kSlideForward = 197;

@@ -70,7 +70,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .turnFrame = 2,
      .fallsAtEnd = true,
      .resetsDashCounter = true,
-     .whileDashing = CruiseForward},
+     .whileDashing = CruiseForward,
+     .landingSteps = true},
     {.action = kAirDashBack,
      .back = true,
      .speed = 18.5f,
@@ -84,7 +85,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustTo = 2,
      .turnFrame = 2,
      .fallsAtEnd = true,
-     .whileDashing = CruiseBack},
+     .whileDashing = CruiseBack,
+     .landingSteps = true},
     {.action = kAirEscapeBack,
      .back = true,
      .speed = 11.0f,
@@ -97,7 +99,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 2,
      .dustTo = INT16_MAX,
      .turnSequence = -1,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
     {.action = kAirEscapeForward,
      .back = false,
      .speed = 11.0f,
@@ -110,7 +113,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 1,
      .dustTo = 1,
      .fallsAtEnd = true,
-     .resetsDashCounter = true},
+     .resetsDashCounter = true,
+     .landingSteps = true},
 };
 
 // ---- High jumps 208..212 and the guard-escape jumps 220..222. The guard-escape jumps run as 208
@@ -160,7 +164,7 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 1.5f,
 }  // namespace
 
 void Drummel::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStopFirst) || UpdateAirDashAction(kAirDashes, kDust))
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStopFirst, true) || UpdateAirDashAction(kAirDashes, kDust))
         return;
     switch (action) {
         case kDash:

@@ -22,6 +22,9 @@ constexpr BasicActionTuning kFerrowBasics = {
     .rollSpeedY = 4.5f,
     .rollGravity = 0.35f,
     .faceOpponent = {{3, 2}, {3, 2}, {0, 11}},
+    // The jumps' landing goes on to the landing's step; the fall's ends its frame.
+    .landingSteps = true,
+    .fallLandingEndsFrame = true,
 };
 
 // Her hops check for the ground in sequence 0 only before its frame 3; landed, the landing pose

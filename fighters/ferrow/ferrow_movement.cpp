@@ -81,7 +81,8 @@ constexpr CharacterEx::AirDash kForwardAirDash = {.action = kAirDashForward,
                                                   .dustFrom = 1,
                                                   .dustTo = 2,
                                                   .fallsAtEnd = true,
-                                                  .resetsDashCounter = true};
+                                                  .resetsDashCounter = true,
+                                                  .landingSteps = true};
 constexpr CharacterEx::AirDash kBackAirDash = {.action = kAirDashBack,
                                                .back = true,
                                                .speed = 9.0f,
@@ -93,7 +94,8 @@ constexpr CharacterEx::AirDash kBackAirDash = {.action = kAirDashBack,
                                                .gravityFrom = 0,
                                                .dustFrom = 0,
                                                .dustTo = 2,
-                                               .fallsAtEnd = true};
+                                               .fallsAtEnd = true,
+                                               .landingSteps = true};
 
 constexpr CharacterEx::AirDash WithAction(CharacterEx::AirDash dash, int16_t action) {
     dash.action = action;

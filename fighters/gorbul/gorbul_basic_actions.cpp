@@ -23,6 +23,9 @@ constexpr BasicActionTuning kGorbulBasics = {
     .faceOpponent = {{0, 0}, {0, 0}, {0, 0}},
     .slideEndsAtZero = true,
     .landingEndsStanding = true,
+    // The jumps' landing goes on to the landing's step; the fall's ends its frame.
+    .landingSteps = true,
+    .fallLandingEndsFrame = true,
 };
 
 bool StoryJumpGiven(const Gorbul& f) {

@@ -69,7 +69,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 1,
      .dustTo = 2,
      .turnSequence = -1,
-     .resetsDashCounter = true},
+     .resetsDashCounter = true,
+     .landingSteps = true},
     {.action = kAirEscapeForward,
      .back = false,
      .speed = 7.5f,
@@ -83,7 +84,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustTo = 2,
      .turnSequence = -1,
      .fallsAtEnd = true,
-     .resetsDashCounter = true},
+     .resetsDashCounter = true,
+     .landingSteps = true},
     {.action = kAirDashBack,
      .back = true,
      .speed = 7.5f,
@@ -95,7 +97,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .gravityFrom = 0,
      .dustFrom = 0,
      .dustTo = 1,
-     .turnSequence = -1},
+     .turnSequence = -1,
+     .landingSteps = true},
     {.action = kAirEscapeBack,
      .back = true,
      .speed = 7.5f,
@@ -108,7 +111,8 @@ constexpr CharacterEx::AirDash kAirDashes[] = {
      .dustFrom = 0,
      .dustTo = 2,
      .turnSequence = -1,
-     .fallsAtEnd = true},
+     .fallsAtEnd = true,
+     .landingSteps = true},
 };
 
 // He turns toward the opponent at a frame of the air dash, not as a sequence begins.
@@ -165,7 +169,7 @@ constexpr CharacterEx::FlightTuning kHomingFlightTuning = {.calmTurn = 4.0f,
 }  // namespace
 
 void Gorbul::UpdateMovementAction() {
-    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst) || UpdateAirDash(*this))
+    if (UpdateHighJumpAction(kHighJumps, LandingOrder::kStandFirst, true) || UpdateAirDash(*this))
         return;
     switch (action) {
         case kDash:

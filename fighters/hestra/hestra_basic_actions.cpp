@@ -21,6 +21,8 @@ constexpr BasicActionTuning kHestraBasics = {
     .rollSpeedY = 8.0f,
     .rollGravity = 0.5f,
     .faceOpponent = {{3, 2}, {3, 2}, {0, 6}},
+    // The jumps' and the fall's landing go on to the landing's step (only her high jumps end it).
+    .landingSteps = true,
 };
 
 }  // namespace

@@ -26,6 +26,9 @@ constexpr BasicActionTuning kHollenBasics = {
     // Her rolls come down only in their airborne sequence 1, and her get-up in place ends crouched.
     .rollLandingSequence = 1,
     .getUpEndsIn = kActionCrouching,
+    // The jumps', the fall's and the rolls' landing go on to the landing's step.
+    .landingSteps = true,
+    .rollLandingSteps = true,
 };
 
 }  // namespace

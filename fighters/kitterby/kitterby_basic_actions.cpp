@@ -30,6 +30,8 @@ constexpr BasicActionTuning kKitterbyBasics = {
     // A dash's slide in the stand and the crouches ends as its speed comes to 0.
     .slideEndsAtZero = true,
     .jumpVoice = 17,
+    // The jumps' and the fall's landing go on to the landing's step.
+    .landingSteps = true,
 };
 
 constexpr int16_t kHopLanding = 3;

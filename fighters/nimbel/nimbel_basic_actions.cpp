@@ -19,6 +19,9 @@ constexpr BasicActionTuning kNimbelBasics = {
     .rollSpeedY = 0.0f,
     .rollGravity = 0.0f,
     .faceOpponent = {{0, 13}, {0, 13}, {0, 5}},
+    // The jumps' landing goes on to the landing's step; the fall's ends its frame.
+    .landingSteps = true,
+    .fallLandingEndsFrame = true,
 };
 
 constexpr int16_t kRollForward = 197;

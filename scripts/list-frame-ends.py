@@ -73,11 +73,10 @@ def switch_lines(lines):
     return {
         i for i, line in enumerate(lines)
         if (SWITCH.search(line) or (alias and alias.search(line))) and not DECLARATION.match(line)
-        and not re.search(r"\bif\s*\(|\bwhile\s*\(|\breturn\b", line.split("=")[0] if "=" in line else "")
     }
 
 
-def block_start(code, line_starts, pos):
+def block_start(code, pos):
     """Offset of the `{` that opens the block holding pos (or 0)."""
     depth = 0
     for k in range(pos - 1, -1, -1):
@@ -157,14 +156,14 @@ def sites_in(path, window):
     found = []
     for m in EXIT.finditer(code):
         ln = line_of(line_starts, m.start())
-        block = block_start(code, line_starts, m.start())
+        block = block_start(code, m.start())
         start = block
         if m.group(1) == "break":
             start = case_start(code, m.start(), block)
         first = max(line_of(line_starts, start), ln - window)
         hits = [s for s in switches if first <= s <= ln]
-        # The switch must lie in this block (or a block nested in it), not in a closed sibling's
-        # enclosing scope: the block start bounds the search from above.
+        # The switch lies between the block's (or the case's) start and the exit, at most `window`
+        # lines above it.
         if hits:
             found.append((ln, m.group(1)))
     for m in ELSE.finditer(code):

@@ -8,9 +8,9 @@
 // Fields: actionFlags[0] the held button of the chargeable attacks; dashMomentum the dash's slide
 // carried into an attack.
 //
-// A landing ends its frame (307's and the dash leaps' landing sequence 3, the drop's slide 2, the
-// landing 10 of the air attacks): the rows say where a landing leads, not that the frame goes on,
-// and his moves all take the landing's first animation step on the next frame.
+// A landing does not end its frame: the rows say only where it leads (307's and the dash leaps'
+// landing sequence 3, the drop's slide 2, the landing 10 of the air attacks and of 409), and the
+// step that follows is the landing's first, in the frame he lands.
 #include <algorithm>
 
 #include "fighter/attack_motion.h"
@@ -139,7 +139,8 @@ void UpdateDashA(Drummel& f) {
 
 // 306
 void UpdateAirA(Drummel& f) {
-    if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst) || f.StepAnimationInto(kActionFall))
+    FallOrLand(f, CharacterEx::LandingOrder::kStopFirst);
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(3)) {
         f.PlayCharacterSE(kVoiceShout);
@@ -147,7 +148,8 @@ void UpdateAirA(Drummel& f) {
     }
 }
 
-// 307: a dive forward that lands into sequence 3.
+// 307: a dive forward that lands into sequence 3. Only a sequence 3 that the animation reaches in
+// the air turns into the fall: the landing's step has already moved on from its start.
 void UpdateAirForwardA(Drummel& f) {
     constexpr int16_t kLanding = 3;
     if (f.sequenceIndex == 1 && f.vx > 12.5f)
@@ -158,7 +160,6 @@ void UpdateAirForwardA(Drummel& f) {
             f.y = f.GetFloorHeight();
             f.ClearMotion();
             f.SetSequence(kLanding);
-            return;
         }
     }
     if (f.StepAnimationInto(kActionStand))
@@ -182,8 +183,8 @@ void UpdateAirForwardA(Drummel& f) {
 // 308: held through its frame 3 it winds up (sequence 3 on) into a stamp from above.
 void UpdateAirDownA(Drummel& f) {
     f.AttackButtonHeld(kButtonA);
-    if ((f.sequenceIndex == 2 || f.sequenceIndex == 6) && FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
-        return;
+    if (f.sequenceIndex == 2 || f.sequenceIndex == 6)
+        FallOrLand(f, CharacterEx::LandingOrder::kStopFirst);
     if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(1))
@@ -213,7 +214,8 @@ void UpdateAirDownA(Drummel& f) {
 
 // 309: a rising blow.
 void UpdateAirUpA(Drummel& f) {
-    if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst) || f.StepAnimationInto(kActionFall))
+    FallOrLand(f, CharacterEx::LandingOrder::kStopFirst);
+    if (f.StepAnimationInto(kActionFall))
         return;
     if (f.FrameBegins(2)) {
         f.PlaySE(kSoundHeavy);
@@ -330,8 +332,7 @@ void UpdateDashB(Drummel& f) {
 
 // 409: its air form (no input of his starts it).
 void UpdateAirDashB(Drummel& f) {
-    if (FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
-        return;
+    FallOrLand(f, CharacterEx::LandingOrder::kStopFirst);
     f.StepAnimationInto(kActionFall);
 }
 

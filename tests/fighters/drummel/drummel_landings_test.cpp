@@ -1,6 +1,7 @@
-// Drummel's air moves that land into a landing sequence of their own run on in the frame he lands:
-// the landing sequence takes its first animation step in that frame, as in every later one, where
-// it used to stand still for a frame. His spell cards' landings still end their frame.
+// Drummel's air moves that land run on in the frame he lands: the landing sequence of their own, or
+// the landing 10 of the air attacks, takes its first animation step in that frame, as in every
+// later one, where it used to stand still for a frame. His spell cards' landings still end their
+// frame.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,14 +22,17 @@ struct LandingCase {
     const char* what;
     std::vector<InputWord> input;
     int16_t action;
-    int16_t landing;   // the landing sequence
+    int16_t landing;   // the landing sequence (kIntoTheLanding: the landing 10)
     float height;      // where he falls from (0: he starts it on the floor)
     int8_t card = -1;  // the skill card 100 + card learnt at level 1 (-1: none)
     bool set = false;  // no input of his starts it: it is set as he falls at 2 a frame
 };
 
-// Player 1 (opponent far out of reach) plays the case; the frames his landing sequence has run in
-// the tick he is first seen in it, on the floor, within the move; -1 when he never landed in it.
+constexpr int16_t kIntoTheLanding = DrummelLandingsInAMatch::kIntoTheLanding;
+
+// Player 1 (opponent far out of reach) plays the case; the frames his landing sequence (or the
+// landing 10) has run in the tick he is first seen in it, on the floor, straight out of the move;
+// -1 when he never landed in it.
 int32_t FramesRunInTheLandingTick(DrummelLandingsInAMatch& arena, const LandingCase& c) {
     Drummel& d = arena.Side(0);
     arena.Side(1).x = 1100.0f;
@@ -52,6 +56,8 @@ int32_t FramesRunInTheLandingTick(DrummelLandingsInAMatch& arena, const LandingC
     for (int tick = 0; tick < 400; ++tick) {
         arena.harness->Tick();
         started = started || d.action == c.action;
+        if (started && c.landing == kIntoTheLanding && d.action == kActionStandAlt)
+            return d.y == d.GetFloorHeight() ? d.sequenceElapsed : -1;
         if (started && d.action != c.action)
             return -1;
         if (started && d.sequenceIndex == c.landing)
@@ -61,16 +67,24 @@ int32_t FramesRunInTheLandingTick(DrummelLandingsInAMatch& arena, const LandingC
 }
 
 TEST_F(DrummelLandingsInAMatch, AnAirMovesLandingSequenceStepsInTheFrameHeLands) {
+    using test_support::pad::kA;
     using test_support::pad::kB;
     using test_support::pad::kBack;
     using test_support::pad::kC;
+    using test_support::pad::kDown;
     using test_support::pad::kForward;
+    using test_support::pad::kUp;
     using test_support::pad::Motion214;
     using test_support::pad::Motion22;
     using test_support::pad::Motion236;
     const std::vector<LandingCase> cases = {
         {"back dash 201", Script({{kBack, 2}, {0, 2}, {kBack, 4}}), 201, 3, 0.0f},
         {"the drop 310", {}, 310, 2, 200.0f, -1, true},
+        {"air A 306", Script({{kA, 2}}), 306, kIntoTheLanding, 25.0f},
+        {"air forward A 307", Script({{kForward, 2}, {kForward | kA, 2}}), 307, 3, 40.0f},
+        {"air down A 308", Script({{kDown, 2}, {kDown | kA, 2}}), 308, kIntoTheLanding, 40.0f},
+        {"air up A 309", Script({{kUp, 2}, {kUp | kA, 2}}), 309, kIntoTheLanding, 10.0f},
+        {"the air dash B 409, set as he falls", {}, 409, kIntoTheLanding, 20.0f, -1, true},
         {"air B 404", Script({{kB, 2}}), 404, 3, 25.0f},
         {"air forward B 405", Script({{kForward, 2}, {kForward | kB, 2}}), 405, 3, 15.0f},
         {"air C 414", Script({{kC, 2}}), 414, 2, 25.0f},

@@ -208,8 +208,7 @@ void UpdateDashJab(Ferrow& f) {
 
 // 306.
 void UpdateAirJab(Ferrow& f) {
-    if (FallOrLand(f))
-        return;
+    FallOrLand(f);
     if (f.StepAnimationInto(11))
         return;
     if (f.FrameBegins(4))
@@ -219,8 +218,7 @@ void UpdateAirJab(Ferrow& f) {
 // 307.
 void UpdateAirForwardJab(Ferrow& f) {
     f.ClearHeldUnless(kButtonA);
-    if (FallOrLand(f))
-        return;
+    FallOrLand(f);
     if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(1)) {
@@ -265,8 +263,8 @@ void UpdateVanishingDrop(Ferrow& f) {
 // 309: sequence 0 the wind-up, 1 the rise (no gravity), 2 the fall.
 void UpdateRisingAttack(Ferrow& f) {
     f.ClearHeldUnless(kButtonA);
-    if (f.sequenceIndex != 1 && FallOrLand(f))
-        return;
+    if (f.sequenceIndex != 1)
+        FallOrLand(f);
     if (f.StepAnimationInto(kActionFall))
         return;
     if (f.SequenceBegins(2))
@@ -315,12 +313,11 @@ void UpdateRush(Ferrow& f) {
     } else if (f.sequenceIndex == 2) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
-            // Landed, the rush ends its frame in the fall, as her other air attacks' landings do.
+            // Landed, the rush goes on in the fall: the step below is the fall's.
             f.vy = 0.0f;
             f.ay = 0.0f;
             f.y = f.GetFloorHeight();
             f.SetAction(kActionFall);
-            return;
         }
     }
     f.StepAnimationInto(kActionFall);
@@ -403,8 +400,7 @@ void UpdateFollowUp(Ferrow& f) {
         f.actionCounters[0] = 0;
         StartAttack(f);
     }
-    if (FallOrLand(f))
-        return;
+    FallOrLand(f);
     f.StepAnimationInto(kActionFall);
 }
 

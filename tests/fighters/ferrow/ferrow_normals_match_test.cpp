@@ -51,5 +51,39 @@ TEST_F(FerrowInAMatch, EachNormalHurtsTheOpponent) {
     });
 }
 
+// The air A attacks land into the landing 10 (306, 307, 309, and the follow-up 409, which no input
+// of hers starts) and go on in that frame: the landing frame takes the landing's first animation
+// step.
+TEST_F(FerrowInAMatch, AnAirAttackThatLandsStepsTheLandingOnTheLandingFrame) {
+    struct LandingCase {
+        const char* what;
+        std::vector<InputWord> input;  // empty: the action is set as she falls
+        int16_t action;
+        float height;  // she starts falling from there
+    };
+    const LandingCase cases[] = {
+        {"air A 306", Script({{kA, 2}}), 306, 30.0f},
+        {"air forward A 307", Script({{kForward, 2}, {kForward | kA, 2}}), 307, 5.0f},
+        {"air up A 309", Script({{kUp, 2}, {kUp | kA, 2}}), 309, 30.0f},
+        {"the follow-up 409", {}, 409, 30.0f},
+    };
+    for (const LandingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Begin();
+        Ferrow& f = Side(0);
+        f.x = 450.0f;
+        Side(1).x = 900.0f;
+        f.y = c.height;
+        f.SetAction(c.input.empty() ? c.action : kActionFall);
+        Enter(c.input);
+        ASSERT_TRUE(TickUntilAction(c.action, 10));
+        for (int tick = 0; tick < 400 && f.action == c.action; ++tick)
+            harness->Tick();
+        ASSERT_EQ(f.action, kActionStandAlt) << "she lands straight out of the attack";
+        EXPECT_FLOAT_EQ(f.y, f.GetFloorHeight());
+        EXPECT_EQ(f.sequenceElapsed, 1) << "the landing frame took the landing's first step";
+    }
+}
+
 }  // namespace
 }  // namespace ferrow_test

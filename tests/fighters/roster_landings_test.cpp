@@ -161,11 +161,13 @@ constexpr Landing kLandings[] = {
     {"hollen", &Add<Hollen>, kRollForward, true},
     {"hollen", &Add<Hollen>, kEscapeHopBack, true},
     // Falling in every sequence above 0, "landing in them → SetAction(10), y = floor, ClearMotion",
-    // in a frame whose animation step comes after.
+    // in a frame whose animation step comes after; the high jumps' "Landing → SetAction(10), y =
+    // floor, ClearMotion" the same.
     {"kitterby", &Add<Kitterby>, kJumpForward, true},
     {"kitterby", &Add<Kitterby>, kFall, true},
     {"kitterby", &Add<Kitterby>, kAirDashForward, true},
     {"kitterby", &Add<Kitterby>, kEscapeHopBack, true},
+    {"kitterby", &Add<Kitterby>, kHighJumpUp, true},
     // "Land = HasLanded" and nothing more; the pattern advances once every frame.
     {"drummel", &Add<Drummel>, kJumpForward, true},
     {"drummel", &Add<Drummel>, kFall, true},

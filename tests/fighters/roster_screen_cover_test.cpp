@@ -28,6 +28,7 @@
 #include "battle/effect/effect_object.h"
 #include "battle/hud/info_manager_base.h"
 #include "battle/weather/weather_manager.h"
+#include "fighter/card_table.h"
 #include "fighter/character_factory.h"
 #include "fighter/character_object_manager.h"
 #include "game/game_mode.h"
@@ -44,7 +45,10 @@ constexpr uint32_t kDrawEvery = 4;
 // The longest a spell card keeps its objects up (a time-stop, a storm); a piece larger than the
 // screen for longer than this has lost its end.
 constexpr uint32_t kLongestCard = 900;
-constexpr uint32_t kFewSeconds = 240;
+// The longest a piece in front of the fighters may hide the stage: the sinking throw's bubble
+// (Kitterby's card 608) swells over the opponent it holds for the hold's 300 frames, and fades
+// after it.
+constexpr uint32_t kFewSeconds = 480;
 constexpr double kScreenPixels = 640.0 * 480.0;
 constexpr double kMostOfTheScreen = 0.5;
 // Fainter than this a piece hides nothing.
@@ -258,8 +262,12 @@ TEST_P(RosterScreenCover, NoPieceCoversTheStageForLong) {
     setup.stage = kStage;
     setup.characterIds[0] = pairing.left;
     setup.characterIds[1] = pairing.right;
+    // The decks are read from the data set, which the match's harness would mount only later.
+    BattleHarness::MountDataSet();
     LoadDefaultDeck(setup.decks[0], pairing.left);
     LoadDefaultDeck(setup.decks[1], pairing.right);
+    ASSERT_TRUE(CardDeck::IsValidDeck(setup.decks[0]) && CardDeck::IsValidDeck(setup.decks[1]))
+        << "a default deck did not load";
     test_support::MatchRun run(setup, kMaxTicks);
     BattleHarness& harness = run.Harness();
     CoverWatch watch(pairing);

@@ -58,6 +58,8 @@ std::string BattleHarness::DataFolder() {
     return platform::ExecutableDir() + "/../bin";
 }
 
+void BattleHarness::MountDataSet() { PrepareData(); }
+
 bool BattleHarness::DataAvailable() {
     for (const char* archive : kArchives)
         if (!platform::FileExists(DataFolder() + "/" + archive))

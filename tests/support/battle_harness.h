@@ -39,6 +39,9 @@ public:
     // build).
     static std::string DataFolder();
     static bool DataAvailable();
+    // Mounts the data set (once per test program; every harness does it as it is made): for what
+    // is read from it before a harness exists, such as a default deck.
+    static void MountDataSet();
 
     // Builds a fighter of class F for a side and loads its resources from the data folder (the
     // side's fighter is replaced). It is driven by the side's scripted input unless a control mode

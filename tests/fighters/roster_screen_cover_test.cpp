@@ -262,12 +262,16 @@ TEST_P(RosterScreenCover, NoPieceCoversTheStageForLong) {
     setup.stage = kStage;
     setup.characterIds[0] = pairing.left;
     setup.characterIds[1] = pairing.right;
-    // The decks are read from the data set, which the match's harness would mount only later.
+    // The decks are read from the data set, which the match's harness would mount only later. A
+    // story boss the select screens never offer has no default deck and plays without cards.
     BattleHarness::MountDataSet();
-    LoadDefaultDeck(setup.decks[0], pairing.left);
-    LoadDefaultDeck(setup.decks[1], pairing.right);
-    ASSERT_TRUE(CardDeck::IsValidDeck(setup.decks[0]) && CardDeck::IsValidDeck(setup.decks[1]))
-        << "a default deck did not load";
+    const std::vector<int32_t> offered = test_support::SelectableFighterIds();
+    for (int side = 0; side < 2; ++side) {
+        const int32_t id = setup.characterIds[side];
+        LoadDefaultDeck(setup.decks[side], id);
+        if (std::find(offered.begin(), offered.end(), id) != offered.end())
+            ASSERT_TRUE(CardDeck::IsValidDeck(setup.decks[side])) << "the default deck of side " << side << " did not load";
+    }
     test_support::MatchRun run(setup, kMaxTicks);
     BattleHarness& harness = run.Harness();
     CoverWatch watch(pairing);

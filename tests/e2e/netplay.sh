@@ -191,7 +191,7 @@ joins_or_fails() {
 # larger than a probe.
 stop_probe_flood() {
     local flood="$1" seconds="$2" probes answers largest
-    kill "$flood" 2>/dev/null
+    kill "$flood" 2>/dev/null   # it writes its last report as it stops
     wait "$flood" 2>/dev/null
     unset "pids[flood]"
     read -r probes answers largest < <(sed -n 's/.*probes \([0-9]*\) answers \([0-9]*\) largest \([0-9]*\).*/\1 \2 \3/p' \
@@ -239,9 +239,9 @@ play_round() {
             >"$work/probe-flood.log" 2>&1 &
         flood=$!
         pids[flood]=$flood
-        # The flood is under way before the player joins.
-        for _ in $(seq 1 50); do
-            [[ -s "$work/probe-flood.txt" ]] && break
+        # The flood is under way (it has reported) before the player joins.
+        local started=$((SECONDS + 60))
+        while [[ ! -s "$work/probe-flood.txt" ]] && kill -0 "$flood" 2>/dev/null && ((SECONDS < started)); do
             sleep 0.1
         done
         sleep 1

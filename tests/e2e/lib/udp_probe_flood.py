@@ -6,8 +6,11 @@ the answers. Loopback only, bounded in time and in datagrams; it stops by itself
     udp_probe_flood.py <host port> <ports> <seconds> <source address> [<report file>]
 
 Keeps in the report file how many probes it sent and how many answers came back, and the size of
-the largest answer."""
+the largest answer: written whole at once (a reader never finds it half-written), first as soon as
+the flood starts, then every second, and last when it ends or is stopped (SIGTERM)."""
+import os
 import select
+import signal
 import socket
 import struct
 import sys
@@ -39,6 +42,12 @@ def main():
         sock.setblocking(False)
         sockets.append(sock)
     counts = {"probes": 0, "answers": 0, "largest": 0}
+
+    def stop(_signum, _frame):
+        write_report(report, counts)
+        sys.exit(0)
+
+    signal.signal(signal.SIGTERM, stop)
     end = time.monotonic() + seconds
     next_report = 0.0
     while time.monotonic() < end and counts["probes"] < MAX_PROBES:
@@ -65,8 +74,10 @@ def main():
 
 def write_report(report, counts):
     if report:
-        with open(report, "w") as f:
+        partial = report + ".partial"
+        with open(partial, "w") as f:
             f.write("probe flood: " + " ".join(f"{k} {v}" for k, v in counts.items()) + "\n")
+        os.replace(partial, report)
 
 
 if __name__ == "__main__":

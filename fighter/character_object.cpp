@@ -101,8 +101,6 @@ void CharacterObjectExBase::AttachTrailFrame(int16_t trailAction, int16_t frameI
         return;
     }
     trail = ownerFighter != nullptr && ownerFighter->objects ? ownerFighter->objects->TakeTrail() : MakeRibbonTrail();
-    if (!trail)
-        return;
     trail->Init(this, sequence->frames[static_cast<size_t>(frameIndex)], width, maxPoints, subdivisions, blendMode);
 }
 

@@ -37,7 +37,8 @@ void UpdateBackHop(CharacterEx& f, int32_t dust, bool checksGround, bool dustFac
 
 }  // namespace
 
-void UpdateStoryDashStepFirst(CharacterEx& f, int32_t dust, int32_t runFrames, bool checksGround, DashSwitch onSwitch) {
+void UpdateStoryDash(CharacterEx& f, int32_t dust, bool checksGround, DashSwitch onSwitch) {
+    constexpr int32_t kRunFrames = 31;
     if (checksGround)
         f.CheckGroundLost();
     if (f.vx > 12.0f)
@@ -50,7 +51,7 @@ void UpdateStoryDashStepFirst(CharacterEx& f, int32_t dust, int32_t runFrames, b
     }
     if (f.sequenceIndex == 1) {
         f.RaiseDashDustEvery5(dust, false);
-        if (f.sequenceElapsed >= runFrames) {
+        if (f.sequenceElapsed >= kRunFrames) {
             f.NextSequence();
             if (onSwitch == DashSwitch::kEndsFrame)
                 return;

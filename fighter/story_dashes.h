@@ -21,8 +21,8 @@ enum class DashSwitch : uint8_t {
 // 707, the step of the animation first: a speed above 12 easing back to it by 0.5 a frame (on the
 // floor where `checksGround`); the end idles in 700; the launch (speed 15, a dash burst 80 ahead) at
 // frame 3 of sequence 0; sequence 1 raises dust `dust` every fifth frame and moves on once it has
-// run `runFrames` frames, sequence 2 brakes by 0.5 a frame.
-void UpdateStoryDashStepFirst(CharacterEx& f, int32_t dust, int32_t runFrames, bool checksGround, DashSwitch onSwitch);
+// run 31 frames, sequence 2 brakes by 0.5 a frame.
+void UpdateStoryDash(CharacterEx& f, int32_t dust, bool checksGround, DashSwitch onSwitch);
 // The back hop of UpdateStoryBackDash without a ground check, as Gorbul and Tundrel run it: it
 // falls while above the floor and lands when it would reach it; its dust faces back, or the
 // fighter's way for a fighter whose hop raises it so (dustFacesBack false).

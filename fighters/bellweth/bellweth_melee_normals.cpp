@@ -3,8 +3,8 @@
 // in order: the floor check, the held button, the slide or the gravity and the landing, the
 // animation step with its end action, then the events of the frame just begun.
 //
-// A landing ends the frame where it happens, and so does the jump into a held form: the high jumps'
-// landing says so, and the air attacks' landings and the held jumps are read alike.
+// The jump into a held form ends the frame, as the high jumps' landing does; the air attacks'
+// landings do not: the landing takes its first step in the frame she lands.
 //
 // Fields: actionFlags[0] the button still held (the lunges 302 and 304 turn into their burst of
 // streaks when it is).

@@ -75,17 +75,8 @@ void PutChargeOrb(Drummel& f) {
 // An air shot falls and lands into its landing sequence (the air-move count back to 0). The
 // landing frame runs on: the landing sequence takes its first step in the frame it lands.
 void AirShotFalls(Drummel& f, int16_t landing) {
-    if (f.sequenceIndex == landing) {
-        f.CheckGroundLost();
-        return;
-    }
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return;
-    f.airActionCount = 0;
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-    f.SetSequence(landing);
+    if (f.FallIntoLanding(landing))
+        f.airActionCount = 0;
 }
 
 // After an air shot's step: its unheld end, or its landing sequence, entered in the air is a fall.

@@ -14,14 +14,13 @@
 
 #include "engine/util/math.h"
 #include "engine/util/random.h"
+#include "fighter/attack_motion.h"
 #include "fighters/drummel/drummel.h"
 #include "fighters/drummel/drummel_ids.h"
 #include "fighters/drummel/drummel_move_steps.h"
 #include "fighters/drummel/drummel_object.h"
 
 namespace {
-
-constexpr int16_t kActionLanding = 10;
 
 // The turret at his hand.
 void SpawnTurret(Drummel& f, float p0, float p1, float p2) {
@@ -49,18 +48,6 @@ void FlyAlong(Drummel& f) {
     f.SetVelocityByAngle(a, v[1] + v[2]);
 }
 
-// 6. The swoop's fall in sequences 3 and 4: gravity, and on landing the landing 10. True when it
-// landed.
-bool SwoopFalls(Drummel& f) {
-    f.vy -= f.ay;
-    if (!f.HasLanded())
-        return false;
-    f.y = f.GetFloorHeight();
-    f.ClearMotion();
-    f.SetAction(kActionLanding);
-    return true;
-}
-
 // 560..563. Its steps run on: the sequence a step moves on to already takes its own step in that
 // frame (the glide's first sinking, the fall's first gravity).
 void UpdateSwoop(Drummel& f) {
@@ -70,7 +57,7 @@ void UpdateSwoop(Drummel& f) {
     float* v = f.actionValues;
     // 6.
     const bool falling = f.sequenceIndex >= 3;
-    if (falling && SwoopFalls(f))
+    if (falling && FallOrLand(f, CharacterEx::LandingOrder::kStopFirst))
         return;
     // 1. With the card learnt the run-up plays at double speed.
     bool steppedOn = false;
@@ -127,7 +114,7 @@ void UpdateSwoop(Drummel& f) {
         }
     }
     if (!falling && f.sequenceIndex >= 3)
-        SwoopFalls(f);
+        FallOrLand(f, CharacterEx::LandingOrder::kStopFirst);
 }
 
 // The star ring's release: the ball (two or three with C), then ten stars about it.

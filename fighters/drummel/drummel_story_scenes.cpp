@@ -225,7 +225,7 @@ bool Drummel::UpdateStoryScene() {
         case kStoryDash:
             // The step first, then the launch and the run; the braking of sequence 2 follows its
             // switch in the same frame.
-            story_dashes::UpdateStoryDashStepFirst(*this, kDust, 31, true, story_dashes::DashSwitch::kRunsOn);
+            story_dashes::UpdateStoryDash(*this, kDust, true, story_dashes::DashSwitch::kRunsOn);
             return true;
         case kStoryBackDash:
             story_dashes::UpdateStoryBackDash(*this, kDust);

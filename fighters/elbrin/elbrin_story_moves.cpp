@@ -420,7 +420,7 @@ bool Elbrin::UpdateStoryMove() {
         case kStoryDash:
             // The animation steps before the run's trail and its end, which comes once more than 30
             // frames have passed.
-            story_dashes::UpdateStoryDashStepFirst(*this, kTrail, 31, true, story_dashes::DashSwitch::kRunsOn);
+            story_dashes::UpdateStoryDash(*this, kTrail, true, story_dashes::DashSwitch::kRunsOn);
             return true;
         case kBackStep:
             story_dashes::UpdateStoryBackDash(*this, kTrail);

@@ -248,8 +248,8 @@ void BreakPair(Gessamy& f) {
 
 }  // namespace
 
-// Sequence 0, steps 1 to 10. Where an end closes (steps 4, 8, 9) nothing more happens in that
-// frame, its step included; only step 6 lets the step run.
+// Sequence 0, steps 1 to 10. Where the end closes or ends (steps 4, 7, 8, 9) nothing more happens
+// in that frame, its step included; otherwise (step 6's wait, step 10) the step runs.
 bool GessamyObject::UpdateWaitingEnd() {
     Gessamy& f = *fighter;
     const bool first = P(1) < 1.5f;

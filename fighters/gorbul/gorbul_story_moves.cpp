@@ -202,7 +202,7 @@ void Gorbul::UpdateStoryAction() {
         case 707:
             // "After 30 elapsed frames" of his run: once more than 30 have passed, its 31st frame,
             // as every fighter's story dash has it.
-            story_dashes::UpdateStoryDashStepFirst(*this, kDust, 31, false, story_dashes::DashSwitch::kRunsOn);
+            story_dashes::UpdateStoryDash(*this, kDust, false, story_dashes::DashSwitch::kRunsOn);
             return;
         case 708:
             // His hop's dust faces his way, as his story dash's does.

@@ -116,8 +116,6 @@ public:
 
     // ---- hestra_melee_normals.cpp: the A strikes 300-309, 311, 320-323, 330 ----
     void UpdateMeleeNormal();
-    // Lands from the air into 10: on the floor, motion stopped.
-    void LandTo10();
 
     // ---- hestra_shot_normals.cpp: the B shots 400-406, the C orders 410-416, the dash attacks
     // 408 and 418 ----

@@ -7,6 +7,7 @@
 // 307. Object 848 is the effect that rides with 302 and 304.
 #include <algorithm>
 
+#include "fighter/attack_motion.h"
 #include "fighters/hestra/hestra.h"
 #include "fighters/hestra/hestra_ids.h"
 #include "fighters/hestra/hestra_move_steps.h"
@@ -35,15 +36,6 @@ bool StepInto(Hestra& f, int16_t after, bool endsAtOne = false) {
         return true;
     }
     return false;
-}
-
-// An air normal's fall: gravity, and on the floor into the landing 10. The frame goes on: the
-// step that follows is the landing's first (only the drop's landing out of its dive, and the high
-// jumps', stop there).
-void AirFall(Hestra& f) {
-    f.vy -= f.ay;
-    if (f.HasLanded())
-        f.LandTo10();
 }
 
 void SpawnThrustEffect(Hestra& f, float sequence) {
@@ -163,9 +155,10 @@ void UpdateDashStrike(Hestra& f) {
     }
 }
 
-// 306.
+// 306. Her air normals' landing goes on: the step that follows is the landing 10's first (only
+// the drop's landing out of its dive, and the high jumps', stop there).
 void UpdateAirStrike(Hestra& f) {
-    AirFall(f);
+    FallOrLand(f);
     if (StepInto(f, kActionFall))
         return;
     if (f.FrameBegins(3))
@@ -216,7 +209,7 @@ void UpdateDive(Hestra& f) {
 // 308: a drop straight down; a connected drop lands a frame further on.
 void UpdateDrop(Hestra& f) {
     if (f.sequenceIndex == 0) {
-        AirFall(f);
+        FallOrLand(f);
     } else if (f.sequenceIndex == 1 && f.HasLanded()) {
         f.SetSequence(2);
         if (f.hitResult != 0)
@@ -236,7 +229,7 @@ void UpdateDrop(Hestra& f) {
 
 // 309: a rising strike.
 void UpdateRisingStrike(Hestra& f) {
-    AirFall(f);
+    FallOrLand(f);
     if (StepInto(f, kActionFall))
         return;
     if (f.FrameBegins(3)) {
@@ -294,12 +287,6 @@ void UpdateChain(Hestra& f, const ChainStrike& strike) {
 }
 
 }  // namespace
-
-void Hestra::LandTo10() {
-    SetAction(kActionStandAlt);
-    y = GetFloorHeight();
-    ClearMotion();
-}
 
 void Hestra::UpdateMeleeNormal() {
     for (const ChainStrike& strike : kChain) {

@@ -12,6 +12,7 @@
 #include "engine/util/math.h"
 #include "engine/util/random.h"
 #include "fighter/difficulty_table.h"
+#include "fighter/story_dashes.h"
 #include "fighters/hollen/hollen.h"
 #include "fighters/hollen/hollen_ids.h"
 #include "fighters/hollen/hollen_object.h"
@@ -127,27 +128,6 @@ void AirMotion(Hollen& f) {
 }
 
 // ---- 707, 708 ----
-
-void UpdateStoryDash(Hollen& f) {
-    f.CheckGroundLost();
-    if (f.vx > 12.0f)
-        f.vx = std::max(12.0f, f.vx - 0.5f);
-    if (f.StepAnimationInto(kActionStoryIdle))
-        return;
-    if (f.FrameBegins(0, 3)) {
-        f.vx = 15.0f;
-        f.LaunchDashBurst(f.AheadX(80.0f), f.y + 80.0f, f.x, f.y + 80.0f, false);
-    }
-    if (f.sequenceIndex == 1) {
-        f.RaiseDashDustEvery5(kDashDust, false);
-        if (f.sequenceElapsed > 30)
-            f.NextSequence();
-    }
-    // Run on from sequence 1, it already brakes in the frame it enters sequence 2, as her dash
-    // skills do.
-    if (f.sequenceIndex == 2)
-        f.SlowBy(0.5f);
-}
 
 // The landing frame runs on: the slide takes its first step in the frame she lands.
 void UpdateStoryBackDash(Hollen& f) {
@@ -305,7 +285,7 @@ bool Hollen::StartStoryMoveValues() {
 bool Hollen::UpdateStoryMove() {
     switch (action) {
         case kStoryDash:
-            UpdateStoryDash(*this);
+            story_dashes::UpdateStoryDash(*this, kDashDust, true, story_dashes::DashSwitch::kRunsOn);
             return true;
         case kStoryBackDash:
             UpdateStoryBackDash(*this);

@@ -64,8 +64,8 @@ void UpdateWalkForward(Kitterby& f) {
     } else if (f.sequenceIndex == 1 || f.sequenceIndex == 2) {
         f.vy -= f.ay;
         if (f.HasLanded()) {
-            // The frame goes on: the next hop or the slide takes its first step now (only the
-            // dives' landings end their frame).
+            // The frame goes on: the next hop or the slide takes its first step now (her dives'
+            // and attacks' landings still end their frame).
             f.ClearMotion();
             f.y = f.GetFloorHeight();
             f.SetSequence(f.StickForward() && f.stickY == 0 ? int16_t{0} : kHopLanding);

@@ -198,23 +198,21 @@ bool UpdateHighJump(Kitterby& f) {
     if (f.IsGrounded() || f.vy > 0.0f)
         f.grazeTimer = 2;
     // The pose of sequence 4 waits on the floor; the air sequences fall.
-    bool landed = false;
     if (f.sequenceIndex > 0 && !onPose) {
         f.vy = std::max(-20.0f, f.vy - f.ay);
         if (f.sequenceIndex == 1 && f.vy < 4.0f)
             f.SetSequence(2);
-        // Landed, the frame goes on: the step below is the landing's first.
+        // Landed, the frame goes on to the landing's first step; the launches below belong to
+        // the jump's own sequences, not the landing's.
         if (f.HasLanded()) {
             f.SetAction(kActionStandAlt);
             f.y = f.GetFloorHeight();
             f.ClearMotion();
-            landed = true;
+            f.StepAnimation();
+            return true;
         }
     }
-    const bool wrapped = f.StepAnimation();
-    if (landed)
-        return true;  // the launches below belong to the jump's own sequences, not the landing's
-    if (wrapped) {
+    if (f.StepAnimation()) {
         if (fromPose) {
             f.y += 100.0f;
             f.SetSequence(1);

@@ -215,7 +215,7 @@ void Tundrel::UpdateStoryAction() {
     switch (action) {
         case 707:
             // "nothing more that frame" once sequence 1 moves on.
-            story_dashes::UpdateStoryDashStepFirst(*this, kDust, 31, false, story_dashes::DashSwitch::kEndsFrame);
+            story_dashes::UpdateStoryDash(*this, kDust, false, story_dashes::DashSwitch::kEndsFrame);
             return;
         case 708:
             story_dashes::UpdateStoryBackHop(*this, kDust);

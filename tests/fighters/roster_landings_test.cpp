@@ -190,7 +190,7 @@ protected:
             GTEST_FAIL() << "the stand-in data set is missing from " << BattleHarness::DataFolder();
     }
 
-    // The fighter at x 400 against the test fighter at x 1000, both reset, nothing held.
+    // The fighter at x 400 against the test fighter where the battle starts it, both reset, nothing held.
     CharacterEx& Stand(const Landing& row) {
         harness.reset();  // one harness at a time
         harness = std::make_unique<BattleHarness>();

@@ -62,12 +62,14 @@ struct Pairing {
     int32_t right;
 };
 
+// A fighter the select screens offer (a story boss is not).
+bool IsOffered(int32_t id) {
+    static const std::vector<int32_t> offered = test_support::SelectableFighterIds();
+    return std::find(offered.begin(), offered.end(), id) != offered.end();
+}
+
 std::vector<Pairing> Pairings() {
     const std::vector<int32_t> ids = test_support::RegisteredFighterIds();
-    const std::vector<int32_t> offered = test_support::SelectableFighterIds();
-    const auto isOffered = [&offered](int32_t id) {
-        return std::find(offered.begin(), offered.end(), id) != offered.end();
-    };
     std::vector<int32_t> sorted = ids;
     std::sort(sorted.begin(), sorted.end());
     std::vector<Pairing> pairings;
@@ -75,7 +77,7 @@ std::vector<Pairing> Pairings() {
     // computer player waits to be hit), as in the roster matrix.
     for (int32_t left : sorted)
         for (int32_t right : sorted)
-            if (left <= right && (isOffered(left) || isOffered(right)))
+            if (left <= right && (IsOffered(left) || IsOffered(right)))
                 pairings.push_back({left, right});
     return pairings;
 }
@@ -265,11 +267,10 @@ TEST_P(RosterScreenCover, NoPieceCoversTheStageForLong) {
     // The decks are read from the data set, which the match's harness would mount only later. A
     // story boss the select screens never offer has no default deck and plays without cards.
     BattleHarness::MountDataSet();
-    const std::vector<int32_t> offered = test_support::SelectableFighterIds();
     for (int side = 0; side < 2; ++side) {
         const int32_t id = setup.characterIds[side];
         LoadDefaultDeck(setup.decks[side], id);
-        if (std::find(offered.begin(), offered.end(), id) != offered.end())
+        if (IsOffered(id))
             ASSERT_TRUE(CardDeck::IsValidDeck(setup.decks[side])) << "the default deck of side " << side << " did not load";
     }
     test_support::MatchRun run(setup, kMaxTicks);

@@ -68,9 +68,7 @@ struct FighterMatchArena : ::testing::Test {
             target.y = setting.targetHeight;
             target.SetAction(kActionFall);
         }
-        std::vector<InputWord> script(harness->FramesRun(), 0);
-        script.insert(script.end(), input.begin(), input.end());
-        harness->SetInputScript(0, script);
+        Enter(input);
         bool started = false;
         int16_t lifeAtStart = 0;
         for (int frame = 0; frame < 400; ++frame) {

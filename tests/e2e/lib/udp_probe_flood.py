@@ -44,11 +44,17 @@ def main():
     counts = {"probes": 0, "answers": 0, "largest": 0}
 
     def stop(_signum, _frame):
-        write_report(report, counts)
         sys.exit(0)
 
     signal.signal(signal.SIGTERM, stop)
     end = time.monotonic() + seconds
+    try:
+        flood(sockets, probe, host, counts, end, report)
+    finally:
+        write_report(report, counts)
+
+
+def flood(sockets, probe, host, counts, end, report):
     next_report = 0.0
     while time.monotonic() < end and counts["probes"] < MAX_PROBES:
         for sock in sockets:
@@ -69,7 +75,6 @@ def main():
         if time.monotonic() >= next_report:
             next_report = time.monotonic() + 1.0
             write_report(report, counts)
-    write_report(report, counts)
 
 
 def write_report(report, counts):

@@ -4,7 +4,6 @@
 // frame.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <vector>
 
 #include "fighters/drummel/drummel.h"

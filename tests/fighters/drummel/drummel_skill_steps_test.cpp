@@ -3,7 +3,7 @@
 // rush's damping as it gets back, the swoop's glide and fall).
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 #include "fighters/drummel/drummel.h"

@@ -77,9 +77,7 @@ TEST_F(FerrowInAMatch, AnAirAttackThatLandsStepsTheLandingOnTheLandingFrame) {
         f.SetAction(c.input.empty() ? c.action : kActionFall);
         Enter(c.input);
         ASSERT_TRUE(TickUntilAction(c.action, 10));
-        for (int tick = 0; tick < 400 && f.action == c.action; ++tick)
-            harness->Tick();
-        ASSERT_EQ(f.action, kActionStandAlt) << "she lands straight out of the attack";
+        ASSERT_TRUE(TickIntoLanding(c.action, kIntoTheLanding)) << "she lands straight out of the attack";
         EXPECT_FLOAT_EQ(f.y, f.GetFloorHeight());
         EXPECT_EQ(f.sequenceElapsed, 1) << "the landing frame took the landing's first step";
     }

@@ -161,9 +161,10 @@ public:
     // The frame of a card: on the floor unless airborne, her spell picture 0 kept behind her, the
     // animation. True when the card ran through (she stands).
     bool StepSpellCard(bool airborne = false);
-    // An airborne card's fall: gravity, and on landing the floor, no motion and the landing
-    // sequence. True when she landed; the landing frame runs on (the card's step shows her spell
-    // picture and takes the landing sequence's first step).
+    // An air move's fall (her cards', skills', shots' and story moves'): gravity, and on landing
+    // the floor, no motion and the landing sequence. True when she landed; the landing frame runs on
+    // unless the caller ends it (a card's step shows her spell picture and takes the landing
+    // sequence's first step).
     bool FallAndLand(int16_t landing);
     // The declaration at (atX, atY): the opponent held still 40 frames, the sound and effect, the
     // head card used, the weather's answer.

@@ -118,14 +118,8 @@ void UpdateRingNormal(Hollen& f, const RingNormal& normal) {
     // 1.
     if (!normal.air || f.sequenceIndex == kLanding) {
         f.CheckGroundLost();
-    } else {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.y = f.GetFloorHeight();
-            f.ClearMotion();
-            f.SetSequence(kLanding);
-            return;
-        }
+    } else if (f.FallAndLand(kLanding)) {
+        return;
     }
     // 2.
     if (f.sequenceIndex == 0)

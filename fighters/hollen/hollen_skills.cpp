@@ -140,12 +140,7 @@ bool Hollen::StepGroundSkill() {
 
 bool Hollen::StepAirSkill(int16_t landing) {
     if (sequenceIndex != landing) {
-        vy -= ay;
-        if (HasLanded()) {
-            y = GetFloorHeight();
-            ClearMotion();
-            SetSequence(landing);
-        }
+        FallAndLand(landing);
     } else {
         CheckGroundLost();
     }

@@ -41,12 +41,7 @@ float ChainSize(int16_t action, int8_t level) {
 void UpdatePillarChain(Hollen& h) {
     constexpr int16_t kLanding = 3;
     if (h.sequenceIndex == 1 || h.sequenceIndex == 2) {
-        h.vy -= h.ay;
-        if (h.HasLanded()) {
-            h.y = h.GetFloorHeight();
-            h.ClearMotion();
-            h.SetSequence(kLanding);
-        }
+        h.FallAndLand(kLanding);
     } else {
         h.CheckGroundLost();
     }

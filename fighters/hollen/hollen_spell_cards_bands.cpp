@@ -130,12 +130,7 @@ void UpdateDroppedSpinnerCard(Hollen& h) {
 // The landing frame runs on: sequence 2 takes its first step in the frame she lands.
 void UpdateHungSpinnerCard(Hollen& h) {
     if (h.sequenceIndex != 2) {
-        h.vy -= h.ay;
-        if (h.HasLanded()) {
-            h.y = h.GetFloorHeight();
-            h.ClearMotion();
-            h.SetSequence(2);
-        }
+        h.FallAndLand(2);
     } else {
         h.CheckGroundLost();
     }

@@ -118,12 +118,7 @@ void AirMotion(Hollen& f) {
         f.vy = std::max(0.5f, f.vy - 0.35f);
         f.vx *= 0.98f;
     } else {
-        f.vy -= f.ay;
-        if (f.HasLanded()) {
-            f.ClearMotion();
-            f.y = f.GetFloorHeight();
-            f.SetSequence(9);
-        }
+        f.FallAndLand(9);
     }
 }
 
